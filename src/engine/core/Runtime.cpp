@@ -1,0 +1,294 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+namespace {
+// The longest frame that is made up for; beyond it (a debugger break, say) time is dropped.
+constexpr double kMaxFrame = 5.0;
+}  // namespace
+
+namespace timing {
+// Owned here, read through Time.
+extern double deltaTime, time, unscaledDeltaTime, unscaledTime, timeScale, realtime;
+extern long long frameCount;
+}  // namespace timing
+
+Runtime& Runtime::Get() {
+    static Runtime runtime;
+    return runtime;
+}
+
+void Runtime::AddSystem(System* system) {
+    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+}
+
+void Runtime::ReportError(const std::string& where, const std::string& what) {
+    const std::string message = where + ": " + what;
+    log::Error("{}", message);
+    if (errorHandler_) errorHandler_(message);
+}
+
+void Runtime::Frame(double seconds) {
+    seconds = std::clamp(seconds, 0.0, kMaxFrame);
+    const int steps = std::max(1, static_cast<int>(std::ceil(seconds / kMaxStep - 1e-9)));
+    for (int i = 0; i < steps; ++i) Step(seconds / steps);
+    Draw();
+}
+
+void Runtime::Step(double seconds) {
+    using namespace timing;
+    unscaledDeltaTime = seconds;
+    deltaTime = seconds * timeScale;
+    unscaledTime += seconds;
+    time += deltaTime;
+    realtime += seconds;
+    ++frameCount;
+
+    RunPhase(Phase::Input);
+    RunPhase(Phase::Async);
+    SceneManager::StepAsync();
+
+    fixedAccumulator_ += deltaTime;
+    const double fixed = Time::fixedDeltaTime();
+    while (fixedAccumulator_ >= fixed - 1e-9) {
+        fixedAccumulator_ -= fixed;
+        ForEachBehaviour("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        RunPhase(Phase::FixedUpdate);
+    }
+
+    RunStarts();
+    ForEachBehaviour("Update", [](Component& c) { c.Update(); });
+    RunPhase(Phase::Update);
+    RunPhase(Phase::Triggers);
+    RunPhase(Phase::Routines);
+    RunPhase(Phase::Tweens);
+    ForEachBehaviour("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    RunPhase(Phase::LateUpdate);
+    RunPhase(Phase::EndOfFrame);
+    FlushDestroyQueue();
+    RunPhase(Phase::Destroy);
+    Compact();
+}
+
+void Runtime::Draw() { RunPhase(Phase::Draw); }
+
+void Runtime::RunPhase(Phase phase) {
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        System* s = systems_[i];
+        Guard("engine step", [&] { s->OnPhase(phase); });
+    }
+}
+
+void Runtime::RunStarts() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        Guard("Start", [&] { c->Start(); });
+    }
+}
+
+template <class F>
+void Runtime::ForEachBehaviour(const char* where, F&& call) {
+    // Components added during the walk wait for the next frame (and for their Start).
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy() || !c->IsAlive()) continue;
+        Guard(where, [&] { call(*c); });
+    }
+}
+
+void Runtime::SendFocus(bool focused) {
+    Application::SetFocused(focused);
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Component* c = components_[i]; c && c->awoken_ && c->IsAlive()) {
+            Guard("OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+        }
+    }
+}
+
+void Runtime::SendPause(bool paused) {
+    Application::SetPaused(paused);
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Component* c = components_[i]; c && c->awoken_ && c->IsAlive()) {
+            Guard("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+        }
+    }
+}
+
+void Runtime::SendQuit() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Component* c = components_[i]; c && c->awoken_ && c->IsAlive()) {
+            Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+        }
+    }
+}
+
+void Runtime::Register(Component& component) {
+    components_.push_back(&component);
+    Wake(component);
+}
+
+void Runtime::Wake(Component& c) {
+    if (instantiateDepth_ > 0) {
+        if (std::find(pendingWake_.begin(), pendingWake_.end(), &c) == pendingWake_.end()) pendingWake_.push_back(&c);
+        return;
+    }
+    if (!c.IsAlive() || !c.object_->activeInHierarchy() || c.object_->destroying_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        Guard("Awake", [&] { c.Awake(); });
+    }
+    if (c.enabled_ && !c.onEnableCalled_ && c.IsAlive() && c.object_->activeInHierarchy()) {
+        c.onEnableCalled_ = true;
+        Guard("OnEnable", [&] { c.OnEnable(); });
+    }
+}
+
+void Runtime::LeaveInstantiate() {
+    if (--instantiateDepth_ > 0) return;
+    std::vector<Component*> pending;
+    pending.swap(pendingWake_);
+    std::vector<Ref<Component>> refs(pending.begin(), pending.end());
+    for (auto& ref : refs) {
+        if (ref) Wake(*ref);
+    }
+}
+
+void Runtime::OwnObject(GameObject* object) { objects_.push_back(object); }
+
+void Runtime::QueueDestroy(GameObject* object) {
+    if (!object->destroying_) destroyObjects_.push_back(object);
+}
+
+void Runtime::QueueDestroy(Component* component) { destroyComponents_.push_back(component); }
+
+void Runtime::FlushDestroyQueue() {
+    // Destruction callbacks may queue more; they go in the same pass.
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        std::vector<Ref<Component>> components(destroyComponents_.begin(), destroyComponents_.end());
+        destroyComponents_.clear();
+        for (auto& c : components) {
+            if (c) DestroyComponentNow(c.Get());
+        }
+        std::vector<Ref<GameObject>> objects(destroyObjects_.begin(), destroyObjects_.end());
+        destroyObjects_.clear();
+        for (auto& o : objects) {
+            if (o) DestroyNow(o.Get());
+        }
+    }
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    if (!c->IsAlive()) return;
+    StopRoutinesOf(*c);
+    if (c->onEnableCalled_) {
+        c->onEnableCalled_ = false;
+        Guard("OnDisable", [&] { c->OnDisable(); });
+    }
+    if (c->awoken_) Guard("OnDestroy", [&] { c->OnDestroy(); });
+    c->EndLife();
+    std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+    auto& list = c->object_->components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }), list.end());
+}
+
+void Runtime::DestroyNow(GameObject* object) {
+    if (!object->IsAlive() || object->destroying_) return;
+    object->destroying_ = true;
+    // Children first, so that each OnDestroy still sees its parent.
+    const std::vector<Transform*> children = object->transform_.children();
+    for (Transform* child : children) DestroyNow(&child->gameObject());
+    // Callbacks may add components; walk by index.
+    auto& list = object->components_;
+    for (size_t i = 0; i < list.size(); ++i) StopRoutinesOf(*list[i]);
+    if (object->activeInHierarchy_) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* raw = list[i].get();
+            if (raw->onEnableCalled_) {
+                raw->onEnableCalled_ = false;
+                Guard("OnDisable", [&] { raw->OnDisable(); });
+            }
+        }
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* raw = list[i].get();
+        if (raw->awoken_) Guard("OnDestroy", [&] { raw->OnDestroy(); });
+        raw->EndLife();
+        std::replace(components_.begin(), components_.end(), raw, static_cast<Component*>(nullptr));
+    }
+    // Detach from the parent or the scene; the memory goes at compaction.
+    if (object->transform_.parent()) {
+        object->transform_.Detach();
+    } else if (object->scene_) {
+        auto& roots = object->scene_->roots_;
+        roots.erase(std::remove(roots.begin(), roots.end(), object), roots.end());
+        object->scene_ = nullptr;
+    }
+    object->EndLife();
+    dead_.push_back(object);
+}
+
+void Runtime::Compact() {
+    if (!dead_.empty()) {
+        std::vector<GameObject*> dead;
+        dead.swap(dead_);
+        std::sort(dead.begin(), dead.end());
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                      [&](GameObject* o) { return std::binary_search(dead.begin(), dead.end(), o); }),
+                       objects_.end());
+        for (GameObject* o : dead) delete o;
+    }
+    if (std::count(components_.begin(), components_.end(), nullptr) > static_cast<long>(components_.size() / 4 + 16)) {
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    }
+}
+
+void Runtime::Reset() {
+    // Roots of every scene, then the scenes and the systems.
+    std::vector<Ref<GameObject>> all(objects_.begin(), objects_.end());
+    for (auto& o : all) {
+        if (o && !o->transform().parent()) DestroyNow(o.Get());
+    }
+    destroyObjects_.clear();
+    destroyComponents_.clear();
+    pendingWake_.clear();
+    instantiateDepth_ = 0;
+    Compact();
+    components_.clear();
+    SceneManager::Reset();
+    for (System* s : systems_) s->Reset();
+    Time::Reset();
+    Clock::Reset();
+    Random::Seed(0);
+    Application::Reset();
+    fixedAccumulator_ = 0;
+}
+
+InstantiateScope::InstantiateScope() { Runtime::Get().EnterInstantiate(); }
+InstantiateScope::~InstantiateScope() { Runtime::Get().LeaveInstantiate(); }
+
+GameObject& Template::Instantiate(Transform* parent) const {
+    InstantiateScope scope;
+    return build_(parent);
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#pragma once
+// The frame loop: one per process, shared by the window host and the test host.
+//
+// Frame order: input, async operations, fixed steps, Start and Update, trigger contacts,
+// routines, tweens, LateUpdate, end-of-frame routines, destruction; draw once per frame.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+enum class Phase {
+    Input,
+    Async,
+    FixedUpdate,
+    Update,
+    Triggers,
+    Routines,
+    Tweens,
+    LateUpdate,
+    EndOfFrame,
+    Destroy,
+    Draw
+};
+
+// A part of the engine that takes part in the frame (physics, tweens, audio, rendering).
+class System {
+public:
+    virtual ~System() = default;
+    virtual void OnPhase(Phase phase) = 0;
+    // Drops all state, so that a test can start afresh within one process.
+    virtual void Reset() {}
+};
+
+class Runtime {
+public:
+    // Longest update step; a longer frame runs as several steps and is drawn once.
+    static constexpr double kMaxStep = 0.02;
+
+    static Runtime& Get();
+
+    void AddSystem(System* system);
+    // Lets `seconds` of real time pass: several update steps, then one draw.
+    void Frame(double seconds);
+    // One update step without a draw.
+    void Step(double seconds);
+    void Draw();
+
+    // Errors escaping a component's callback, a routine or a tween callback come here.
+    using ErrorHandler = std::function<void(const std::string& message)>;
+    void SetErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
+    void ReportError(const std::string& where, const std::string& what);
+    // Runs f, turning an escaping exception into a reported error.
+    template <class F>
+    void Guard(const char* where, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ReportError(where, e.what());
+        } catch (...) {
+            ReportError(where, "unknown exception");
+        }
+    }
+
+    // Window events, sent to every live component.
+    void SendFocus(bool focused);
+    void SendPause(bool paused);
+    void SendQuit();
+
+    // Destroys every object and scene and resets every system, time, clock and randomness.
+    void Reset();
+
+    // Internal: life-cycle bookkeeping used by GameObject, Component and InstantiateScope.
+    void Register(Component& component);
+    void Wake(Component& component);
+    void EnterInstantiate() { ++instantiateDepth_; }
+    void LeaveInstantiate();
+    void OwnObject(GameObject* object);
+    void QueueDestroy(GameObject* object);
+    void QueueDestroy(Component* component);
+    void DestroyNow(GameObject* object);
+    const std::vector<GameObject*>& objects() const { return objects_; }
+
+private:
+    Runtime() = default;
+    void RunPhase(Phase phase);
+    void RunStarts();
+    template <class F>
+    void ForEachBehaviour(const char* where, F&& call);
+    void DestroyComponentNow(Component* component);
+    void FlushDestroyQueue();
+    void Compact();
+
+    std::vector<System*> systems_;
+    std::vector<GameObject*> objects_;    // owning; freed at compaction
+    std::vector<Component*> components_;  // null once destroyed
+    std::vector<Component*> pendingWake_;
+    std::vector<GameObject*> destroyObjects_;
+    std::vector<Component*> destroyComponents_;
+    std::vector<GameObject*> dead_;
+    int instantiateDepth_ = 0;
+    double fixedAccumulator_ = 0;
+    ErrorHandler errorHandler_;
+};
+
+}  // namespace engine

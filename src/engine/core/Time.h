@@ -1,0 +1,26 @@
+#pragma once
+// Game time with a time scale, and unscaled time; one source for the whole process.
+
+namespace engine {
+
+class Time {
+public:
+    // Scaled seconds of the current update step, and since start-up.
+    static float deltaTime();
+    static float time();
+    static float unscaledDeltaTime();
+    static float unscaledTime();
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static float fixedDeltaTime();
+    // Update steps run so far.
+    static long long frameCount();
+    // Unscaled seconds since start-up.
+    static double realtimeSinceStartup();
+
+private:
+    friend class Runtime;
+    static void Reset();
+};
+
+}  // namespace engine
