@@ -35,6 +35,10 @@ void Runtime::AddSystem(System* system) {
     if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
 }
 
+void Runtime::RemoveSystem(System* system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
 void Runtime::ReportError(const std::string& where, const std::string& what) {
     const std::string message = where + ": " + what;
     log::Error("{}", message);

@@ -44,6 +44,7 @@ public:
     static Runtime& Get();
 
     void AddSystem(System* system);
+    void RemoveSystem(System* system);
     // Lets `seconds` of real time pass: several update steps, then one draw.
     void Frame(double seconds);
     // One update step without a draw.
