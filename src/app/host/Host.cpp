@@ -1,0 +1,60 @@
+#include "app/host/Host.h"
+
+#include <malloc.h>
+
+#include <chrono>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/store/Settings.h"
+
+namespace app {
+
+namespace {
+// The name of the scene that stays loaded for the whole run.
+constexpr const char* kLaunchScene = "Launch";
+}  // namespace
+
+Host::Host(const HostOptions& options) {
+    // glibc's heap trimming costs the software rasteriser dearly every frame.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+
+    paths_ = ResolvePaths(options.dataDir);
+    engine::log::Init(paths_.data, options.logToStderr);
+    engine::Application::SetPaths(paths_.data, paths_.cache, paths_.content);
+
+    engine::Runtime::Get().Reset();
+    if (options.now) engine::Clock::SetVirtual(*options.now);
+    const auto seed =
+        options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::Seed(seed);
+    engine::Input::Install();
+
+    try {
+        engine::Settings::Open(paths_.data + "/settings.db");
+    } catch (const std::exception& e) {
+        throw HostError(e.what());
+    }
+    engine::log::Info("data in {}, content in {}", paths_.data, paths_.content.empty() ? "(none)" : paths_.content);
+}
+
+Host::~Host() { Shutdown(); }
+
+void Host::StartGame() {
+    if (engine::SceneManager::IsRegistered(kLaunchScene)) engine::SceneManager::LoadScene(kLaunchScene);
+}
+
+void Host::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    engine::Runtime::Get().SendQuit();
+    engine::Runtime::Get().Reset();
+    engine::Settings::Close();
+}
+
+}  // namespace app

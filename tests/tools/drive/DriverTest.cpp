@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Driver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/store/Settings.h"
+
+using namespace engine;
+
+namespace {
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::Get().Reset();
+        Input::Install();
+    }
+    void TearDown() override {
+        Runtime::Get().SetErrorHandler(nullptr);
+        Runtime::Get().Reset();
+    }
+
+    // Runs a script; returns the exit status, with standard output and the error text.
+    int Run(const std::string& script) {
+        out.str("");
+        err.str("");
+        drive::Driver driver({}, out);
+        std::istringstream in(script);
+        return driver.Run(in, err);
+    }
+
+    std::ostringstream out, err;
+};
+
+}  // namespace
+
+TEST_F(DriverTest, PathsMatchDescendantsAndSkipInactiveOnes) {
+    auto& panel = GameObject::Create("StopUIPanel");
+    auto& card = GameObject::Create("Card", &panel.transform());
+    auto& button = GameObject::Create("resumrButton", &card.transform());
+    auto& hidden = GameObject::Create("StopUIPanel");
+    GameObject::Create("resumrButton", &hidden.transform());
+    hidden.SetActive(false);
+
+    EXPECT_EQ(drive::Driver::FindPath("StopUIPanel/resumrButton"), &button);
+    EXPECT_EQ(drive::Driver::FindPath("Card/resumrButton"), &button);
+    EXPECT_EQ(drive::Driver::FindPath("resumrButton/StopUIPanel"), nullptr);
+    card.SetActive(false);
+    EXPECT_EQ(drive::Driver::FindPath("StopUIPanel/resumrButton"), nullptr);
+}
+
+TEST_F(DriverTest, WaitRunsFramesAndStallRunsOneLongFrame) {
+    struct Draws : System {
+        int draws = 0;
+        void OnPhase(Phase p) override { draws += p == Phase::Draw; }
+    } counter;
+    Runtime::Get().AddSystem(&counter);
+    ASSERT_EQ(Run("wait 0.5\n"), 0) << err.str();
+    EXPECT_EQ(Time::frameCount(), 30);
+    EXPECT_EQ(counter.draws, 30);
+    ASSERT_EQ(Run("stall 2 # one frame, forty steps\n"), 0) << err.str();
+    EXPECT_EQ(Time::frameCount(), 130);
+    EXPECT_EQ(counter.draws, 31);
+    Runtime::Get().RemoveSystem(&counter);
+}
+
+TEST_F(DriverTest, UntilAndGoneWaitForObjects) {
+    struct Appear : Component {
+        float at = 0;
+        void Update() override {
+            if (Time::time() >= at && !GameObject::Find("Late")) GameObject::Create("Late");
+        }
+    };
+    GameObject::Create("Spawner").AddComponent<Appear>().at = 1.0f;
+    EXPECT_EQ(Run("until Late 0.5\n"), 1);
+    EXPECT_NE(err.str().find("did not appear"), std::string::npos);
+    EXPECT_EQ(Run("until Late 2\ngone Spawner 0.1\n"), 1);
+    EXPECT_NE(err.str().find("line 2: gone Spawner 0.1"), std::string::npos);
+}
+
+TEST_F(DriverTest, StoreValuesRoundTripAsJson) {
+    ASSERT_EQ(Run("set A_ 3\nset B_ 0.5\nset C_ \"two words\"\nget A_\nget B_\nget C_\nget D_\n"
+                  "expect B_ 0.5\nexpect timeScale 1\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "3\n0.5\n\"two words\"\nnull\n");
+    EXPECT_EQ(Settings::GetInt("A_", 0), 3);
+    EXPECT_EQ(Run("expect A_ 4\n"), 1);
+    EXPECT_NE(err.str().find("expected 4, got 3"), std::string::npos);
+    EXPECT_EQ(Run("set A_ [1]\n"), 1);
+    EXPECT_EQ(Run("set A_ 9999999999\n"), 1);
+}
+
+TEST_F(DriverTest, ErrorInTheGameFailsTheScript) {
+    struct Faulty : Component {
+        void Update() override {
+            if (Time::frameCount() == 3) throw std::runtime_error("broken rule");
+        }
+    };
+    GameObject::Create("F").AddComponent<Faulty>();
+    EXPECT_EQ(Run("wait 1\nget A_\n"), 1);
+    EXPECT_NE(err.str().find("line 1: wait 1: error in the game: Update: broken rule"), std::string::npos);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(DriverTest, DragPressesMovesAndReleasesInScreenPixels) {
+    struct Recorder : Component {
+        std::vector<Vec2> downs, ups;
+        void Update() override {
+            if (Input::GetMouseButtonDown(0)) downs.push_back(Input::mousePosition());
+            if (Input::GetMouseButtonUp(0)) ups.push_back(Input::mousePosition());
+        }
+    };
+    auto& r = GameObject::Create("R").AddComponent<Recorder>();
+    ASSERT_EQ(Run("drag 100 200 300 200 0.25\n"), 0) << err.str();
+    ASSERT_EQ(r.downs.size(), 1u);
+    ASSERT_EQ(r.ups.size(), 1u);
+    // Script pixels count from the top; the engine's from the bottom of a 960-pixel surface.
+    EXPECT_EQ(r.downs[0], Vec2(100, 760));
+    EXPECT_EQ(r.ups[0], Vec2(300, 760));
+}
+
+TEST_F(DriverTest, WindowCommandsReachComponents) {
+    struct Watcher : Component {
+        std::vector<std::string> seen;
+        void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+        void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+    };
+    auto& w = GameObject::Create("W").AddComponent<Watcher>();
+    ASSERT_EQ(Run("focus off\nminimise\nwait 0.02\nrestore\nfocus on\nwait 0.02\n"), 0) << err.str();
+    EXPECT_EQ(w.seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+    EXPECT_EQ(Run("focus maybe\n"), 1);
+    EXPECT_EQ(Run("jump\n"), 1);
+    EXPECT_NE(err.str().find("unknown command jump"), std::string::npos);
+}

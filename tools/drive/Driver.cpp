@@ -1,0 +1,291 @@
+#include "Driver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/store/Settings.h"
+
+namespace drive {
+
+using engine::GameObject;
+using engine::Input;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+double Number(const std::string& text) {
+    try {
+        size_t used = 0;
+        const double v = std::stod(text, &used);
+        if (used != text.size() || !std::isfinite(v)) throw std::invalid_argument(text);
+        return v;
+    } catch (const std::exception&) {
+        throw CommandError("not a number: " + text);
+    }
+}
+
+void NeedArgs(const std::vector<std::string>& args, size_t least, size_t most, const char* usage) {
+    if (args.size() < least || args.size() > most) throw CommandError(std::string("usage: ") + usage);
+}
+
+// The first word, and the rest of the line with its leading blanks removed.
+std::pair<std::string, std::string> SplitFirst(const std::string& text) {
+    const size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos) return {};
+    const size_t end = text.find_first_of(" \t", start);
+    if (end == std::string::npos) return {text.substr(start), {}};
+    const size_t rest = text.find_first_not_of(" \t", end);
+    return {text.substr(start, end - start), rest == std::string::npos ? std::string{} : text.substr(rest)};
+}
+
+std::string Trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    const size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+bool SameValue(const Json& a, const Json& b) {
+    if (a.is_number() && b.is_number()) {
+        const double x = a.get<double>(), y = b.get<double>();
+        return std::abs(x - y) <= 1e-4 * std::max(1.0, std::abs(y));
+    }
+    return a == b;
+}
+
+GameObject* FindBelow(GameObject& from, const std::string& name) {
+    for (engine::Transform* child : from.transform().children()) {
+        GameObject& go = child->gameObject();
+        if (!go.activeInHierarchy()) continue;
+        if (go.name() == name) return &go;
+        if (GameObject* deeper = FindBelow(go, name)) return deeper;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options, std::ostream& out) : options_(options), out_(out) {
+    engine::Runtime::Get().SetErrorHandler([this](const std::string& m) { gameErrors_.push_back(m); });
+    auto window = [](engine::WindowEvent::Kind kind) { Input::Push(engine::WindowEvent{kind}); };
+
+    commands_["wait"] = [this](const Args& a) {
+        NeedArgs(a, 1, 1, "wait SECONDS");
+        Frames(Number(a[0]));
+    };
+    commands_["stall"] = [this](const Args& a) {
+        NeedArgs(a, 1, 1, "stall SECONDS");
+        FrameOnce(Number(a[0]));
+    };
+    commands_["until"] = [this](const Args& a) {
+        NeedArgs(a, 1, 2, "until PATH [SECONDS]");
+        WaitFor(a[0], a.size() > 1 ? Number(a[1]) : 10.0, true);
+    };
+    commands_["gone"] = [this](const Args& a) {
+        NeedArgs(a, 1, 2, "gone PATH [SECONDS]");
+        WaitFor(a[0], a.size() > 1 ? Number(a[1]) : 10.0, false);
+    };
+    commands_["drag"] = [this](const Args& a) {
+        NeedArgs(a, 5, 5, "drag X Y X Y SECONDS");
+        Drag(static_cast<float>(Number(a[0])), static_cast<float>(Number(a[1])), static_cast<float>(Number(a[2])),
+             static_cast<float>(Number(a[3])), Number(a[4]));
+    };
+    commands_["focus"] = [window](const Args& a) {
+        NeedArgs(a, 1, 1, "focus on|off");
+        if (a[0] != "on" && a[0] != "off") throw CommandError("usage: focus on|off");
+        window(a[0] == "on" ? engine::WindowEvent::Kind::FocusGained : engine::WindowEvent::Kind::FocusLost);
+    };
+    commands_["minimise"] = [window](const Args& a) {
+        NeedArgs(a, 0, 0, "minimise");
+        window(engine::WindowEvent::Kind::Minimised);
+    };
+    commands_["restore"] = [window](const Args& a) {
+        NeedArgs(a, 0, 0, "restore");
+        window(engine::WindowEvent::Kind::Restored);
+    };
+    commands_["days"] = [](const Args& a) {
+        NeedArgs(a, 1, 1, "days N");
+        engine::Clock::AddDays(Number(a[0]));
+    };
+    commands_["get"] = [this](const Args& a) {
+        NeedArgs(a, 1, 1, "get KEY");
+        out_ << Get(a[0]) << '\n';
+    };
+    commands_["state"] = [this](const Args& a) {
+        NeedArgs(a, 0, 0, "state");
+        out_ << State() << '\n';
+    };
+}
+
+int Driver::Run(std::istream& script, std::ostream& err) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        const size_t hash = line.find('#');
+        const std::string code = Trim(hash == std::string::npos ? line : line.substr(0, hash));
+        if (code.empty()) continue;
+        try {
+            Execute(code);
+        } catch (const std::exception& e) {
+            err << "line " << number << ": " << code << ": " << e.what() << '\n';
+            out_.flush();
+            return 1;
+        }
+    }
+    out_.flush();
+    return 0;
+}
+
+void Driver::Execute(const std::string& line) {
+    const auto [name, rest] = SplitFirst(line);
+    // These take the rest of the line as one value, blanks included.
+    if (name == "type") {
+        if (rest.empty()) throw CommandError("usage: type TEXT");
+        Input::Push(engine::TextEvent{rest});
+        return;
+    }
+    if (name == "set" || name == "expect") {
+        const auto [key, value] = SplitFirst(rest);
+        if (key.empty() || value.empty()) throw CommandError("usage: " + name + " KEY VALUE");
+        if (name == "set") {
+            Set(key, value);
+        } else {
+            Json want;
+            try {
+                want = Json::parse(value);
+            } catch (const std::exception&) {
+                throw CommandError("not a JSON value: " + value);
+            }
+            const std::string got = Get(key);
+            if (!SameValue(Json::parse(got), want)) throw CommandError("expected " + want.dump() + ", got " + got);
+        }
+        return;
+    }
+    const auto it = commands_.find(name);
+    if (it == commands_.end()) throw CommandError("unknown command " + name);
+    Args args;
+    std::istringstream words(rest);
+    for (std::string w; words >> w;) args.push_back(w);
+    it->second(args);
+}
+
+void Driver::Frames(double seconds) {
+    if (seconds < 0) throw CommandError("time cannot run backwards");
+    const double step = 1.0 / options_.fps;
+    const long frames = std::lround(seconds / step);
+    for (long i = 0; i < frames; ++i) FrameOnce(step);
+}
+
+void Driver::FrameOnce(double seconds) {
+    engine::Runtime::Get().Frame(seconds);
+    CheckGameErrors();
+}
+
+void Driver::CheckGameErrors() {
+    if (gameErrors_.empty()) return;
+    const std::string first = gameErrors_.front();
+    gameErrors_.clear();
+    throw CommandError("error in the game: " + first);
+}
+
+void Driver::WaitFor(const std::string& path, double limit, bool present) {
+    const double step = 1.0 / options_.fps;
+    for (double waited = 0;; waited += step) {
+        if ((FindPath(path) != nullptr) == present) return;
+        if (waited >= limit) {
+            throw CommandError(path + (present ? " did not appear" : " did not go") + " within " + Json(limit).dump() +
+                               " s");
+        }
+        FrameOnce(step);
+    }
+}
+
+void Driver::Drag(float x0, float y0, float x1, float y1, double seconds) {
+    // Script coordinates are picture pixels from the top left, as in a screenshot.
+    auto at = [this](float x, float y) { return engine::Vec2(x, static_cast<float>(options_.height) - y); };
+    using Kind = engine::PointerEvent::Kind;
+    Input::Push(engine::PointerEvent{Kind::Down, 0, at(x0, y0)});
+    const double step = 1.0 / options_.fps;
+    const long frames = std::max(1L, std::lround(seconds / step));
+    for (long i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        FrameOnce(step);
+        Input::Push(engine::PointerEvent{Kind::Move, 0, at(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)});
+    }
+    Input::Push(engine::PointerEvent{Kind::Up, 0, at(x1, y1)});
+    FrameOnce(step);
+}
+
+void Driver::Set(const std::string& key, const std::string& json) {
+    Json value;
+    try {
+        value = Json::parse(json);
+    } catch (const std::exception&) {
+        throw CommandError("not a JSON value: " + json);
+    }
+    if (value.is_number_integer()) {
+        const auto v = value.get<long long>();
+        if (v < INT32_MIN || v > INT32_MAX) throw CommandError("integer out of range: " + json);
+        engine::Settings::SetInt(key, static_cast<int>(v));
+    } else if (value.is_number()) {
+        engine::Settings::SetFloat(key, value.get<float>());
+    } else if (value.is_string()) {
+        engine::Settings::SetString(key, value.get<std::string>());
+    } else {
+        throw CommandError("a stored value is a number or a text: " + json);
+    }
+}
+
+std::string Driver::Get(const std::string& key) const {
+    const Json state = Json::parse(State());
+    if (state.contains(key)) return state[key].dump();
+    const auto value = engine::Settings::Peek(key);
+    if (!value) return "null";
+    return std::visit([](const auto& v) { return Json(v).dump(); }, *value);
+}
+
+std::string Driver::State() const {
+    Json s;
+    s["panels"] = Json::array();
+    s["song"] = nullptr;
+    s["songTime"] = nullptr;
+    s["playing"] = false;
+    s["hp"] = nullptr;
+    s["score"] = nullptr;
+    s["combo"] = nullptr;
+    s["progress"] = nullptr;
+    s["lap"] = nullptr;
+    s["timeScale"] = engine::Time::timeScale();
+    return s.dump();
+}
+
+GameObject* Driver::FindPath(const std::string& path) {
+    std::vector<std::string> names;
+    std::stringstream parts(path);
+    for (std::string n; std::getline(parts, n, '/');) {
+        if (!n.empty()) names.push_back(n);
+    }
+    if (names.empty()) return nullptr;
+    // Every active object of the first name is a candidate start; the first full match wins.
+    for (GameObject* start : engine::Runtime::Get().objects()) {
+        if (!start->IsAlive() || start->IsDestroying() || !start->activeInHierarchy() || start->name() != names[0]) {
+            continue;
+        }
+        GameObject* at = start;
+        for (size_t i = 1; at && i < names.size(); ++i) at = FindBelow(*at, names[i]);
+        if (at) return at;
+    }
+    return nullptr;
+}
+
+}  // namespace drive
