@@ -39,6 +39,9 @@ public:
     Wrap wrap = Wrap::Clamp;
     bool mipmaps = false;
     std::string name;
+    // Render targets only: a depth buffer for 3D scenes, and samples per pixel (0: the renderer's default).
+    bool depthBuffer = true;
+    int antiAliasing = 0;
 
     // The renderer's own data for this texture (GL names); opaque to everyone else.
     std::shared_ptr<void> gpu;

@@ -19,7 +19,7 @@ struct UiVertex {
 };
 
 struct UiDrawCommand {
-    std::shared_ptr<Texture> texture;  // none draws plain colour
+    std::shared_ptr<Texture> texture;     // none draws plain colour
     Vec4 clip{-1e9f, -1e9f, 1e9f, 1e9f};  // x0, y0, x1, y1 in screen pixels
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
