@@ -1,0 +1,53 @@
+#pragma once
+// The catalogues in use: the packaged ones, each replaced by its downloaded update when that was
+// made for the same packaged version. Lives on the frame loop's thread.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Catalog.h"
+
+namespace engine {
+
+// Where an address's bytes are: a file on this device, or one to download first.
+struct AssetLocation {
+    std::string address;
+    CatalogEntry entry;
+    bool remote = false;
+    // Local: the file is `entry.file` below `root`. Remote: it goes to `cacheFile` once fetched.
+    std::filesystem::path root;
+    std::filesystem::path cacheFile;
+};
+
+class CatalogSet {
+public:
+    // Reads the catalogues from the content and cache folders; returns why packaged ones were
+    // unreadable, and keeps every one that was readable. An unreadable update is only logged.
+    std::vector<std::string> Load(const std::filesystem::path& content, const std::filesystem::path& cache);
+    bool loaded() const { return loaded_; }
+    void Clear();
+
+    // The first catalogue (in id order) that lists the address decides.
+    std::optional<AssetLocation> Resolve(std::string_view address, std::string* error) const;
+    const std::map<std::string, Catalog>& active() const { return active_; }
+
+    // An update from the server, as it is stored in the cache: the catalogue, and the packaged
+    // version it replaces, so that a newer app ignores an update made for an older one.
+    static std::string CachedForm(const Catalog& update, const std::string& replaces);
+    std::string PackagedVersion(const std::string& id) const;
+    std::filesystem::path CachedPath(const std::string& id) const;
+    void Apply(Catalog update);
+
+private:
+    bool loaded_ = false;
+    std::filesystem::path content_, cache_;
+    std::map<std::string, Catalog> packaged_, active_;
+    std::map<std::string, std::string> packagedFileBySha_;
+};
+
+}  // namespace engine
