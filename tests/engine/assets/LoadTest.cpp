@@ -169,3 +169,20 @@ TEST_F(AssetTest, FailedLoadsSayWhyInTheNextFrame) {
     EXPECT_EQ(size->status(), AsyncStatus::Failed);
     EXPECT_EQ(size->error(), "no download size for 'nowhere': no catalogue lists this address");
 }
+
+TEST_F(AssetTest, ALoadWhoseOwnerWentNeverCallsBack) {
+    WriteContent("late.txt", "late");
+    Package();
+    int calls = 0;
+    auto handle = Assets::LoadAsync<TextAsset>("late.txt");
+    {
+        auto owner = std::make_unique<Lifetime>();
+        handle.OnCompleted(*owner, [&calls] { ++calls; });
+        auto waiter = std::make_unique<Waiter>();
+        StartRoutine(*waiter, waiter->Await(handle));
+    }  // both owners end before the load does
+    Frame();
+    EXPECT_EQ(handle.status(), AsyncStatus::Succeeded);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(RunningRoutineCount(), 0);
+}
