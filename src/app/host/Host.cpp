@@ -4,6 +4,9 @@
 
 #include <chrono>
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioAssets.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,6 +20,8 @@ namespace app {
 namespace {
 // The name of the scene that stays loaded for the whole run.
 constexpr const char* kLaunchScene = "Launch";
+// The player's audio latency in seconds; negative plays the song early.
+constexpr const char* kUserDelayKey = "User_Delay_Time";
 }  // namespace
 
 Host::Host(const HostOptions& options) {
@@ -41,6 +46,17 @@ Host::Host(const HostOptions& options) {
         throw HostError(e.what());
     }
     engine::log::Info("data in {}, content in {}", paths_.data, paths_.content.empty() ? "(none)" : paths_.content);
+
+    engine::AudioAssets::RegisterLoaders();
+    if (options.soundDevice) {
+        std::string why;
+        if (!engine::Mixer::Get().OpenDevice(&why)) engine::log::Warn("no sound device ({}); playing silently", why);
+    }
+    // On a first launch the latency starts as this machine's own output delay, as a calibration would
+    // set it, so that play starts on the beat.
+    if (!engine::Settings::HasKey(kUserDelayKey)) {
+        engine::Settings::SetFloat(kUserDelayKey, 0.0f - static_cast<float>(engine::Mixer::Get().outputDelay()));
+    }
 }
 
 Host::~Host() { Shutdown(); }

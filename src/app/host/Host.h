@@ -11,11 +11,21 @@
 
 namespace app {
 
+// The launch object's three switches, set from the command line.
+struct LaunchSwitches {
+    bool debug = false;
+    bool autoPlay = false;
+    bool showFps = false;
+};
+
 struct HostOptions {
     std::string dataDir;                  // empty: the XDG folders
     std::optional<std::uint64_t> seed;    // empty: from the time of day
     std::optional<engine::DateTime> now;  // a virtual wall clock starting here
     bool logToStderr = true;
+    // The window program plays through the sound device; the test host mixes on the virtual clock.
+    bool soundDevice = false;
+    LaunchSwitches switches;
 };
 
 class Host {
