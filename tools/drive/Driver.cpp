@@ -54,27 +54,44 @@ std::string Trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
-bool SameValue(const Json& a, const Json& b) {
-    if (a.is_number() && b.is_number()) {
-        const double x = a.get<double>(), y = b.get<double>();
+// Numbers of the game's state compare by value; stored values also by kind, since the store
+// reads an int as its default when asked for a float.
+bool SameValue(const Json& got, const Json& want, bool sameKind) {
+    if (got.is_number() && want.is_number()) {
+        if (sameKind && got.is_number_integer() != want.is_number_integer()) return false;
+        const double x = got.get<double>(), y = want.get<double>();
         return std::abs(x - y) <= 1e-4 * std::max(1.0, std::abs(y));
     }
-    return a == b;
+    return got == want;
 }
 
-GameObject* FindBelow(GameObject& from, const std::string& name) {
+// A '#' starts a comment at the start of a line or after a blank, so texts may hold one.
+std::string StripComment(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    }
+    return line;
+}
+
+// The first active descendant of `from`, in tree order, that matches names[at..]: each name a
+// descendant of the one before. Tries every candidate, so a later branch can still match.
+GameObject* MatchBelow(GameObject& from, const std::vector<std::string>& names, size_t at) {
     for (engine::Transform* child : from.transform().children()) {
         GameObject& go = child->gameObject();
         if (!go.activeInHierarchy()) continue;
-        if (go.name() == name) return &go;
-        if (GameObject* deeper = FindBelow(go, name)) return deeper;
+        if (go.name() == names[at]) {
+            if (at + 1 == names.size()) return &go;
+            if (GameObject* found = MatchBelow(go, names, at + 1)) return found;
+        }
+        if (GameObject* found = MatchBelow(go, names, at)) return found;
     }
     return nullptr;
 }
 
 }  // namespace
 
-Driver::Driver(DriverOptions options, std::ostream& out) : options_(options), out_(out) {
+Driver::Driver(DriverOptions options, std::ostream& out)
+    : options_(options), out_(out), monkeyState_(options.seed * 0x9e3779b97f4a7c15ULL + 1) {
     engine::Runtime::Get().SetErrorHandler([this](const std::string& m) { gameErrors_.push_back(m); });
     auto window = [](engine::WindowEvent::Kind kind) { Input::Push(engine::WindowEvent{kind}); };
 
@@ -124,18 +141,26 @@ Driver::Driver(DriverOptions options, std::ostream& out) : options_(options), ou
         NeedArgs(a, 0, 0, "state");
         out_ << State() << '\n';
     };
+    commands_["monkey"] = [this](const Args& a) {
+        NeedArgs(a, 1, 1, "monkey N");
+        const double n = Number(a[0]);
+        if (n < 0 || n != std::floor(n)) throw CommandError("monkey takes a whole number of actions");
+        Monkey(static_cast<int>(n));
+    };
 }
+
+Driver::~Driver() { engine::Runtime::Get().SetErrorHandler(nullptr); }
 
 int Driver::Run(std::istream& script, std::ostream& err) {
     std::string line;
     int number = 0;
     while (std::getline(script, line)) {
         ++number;
-        const size_t hash = line.find('#');
-        const std::string code = Trim(hash == std::string::npos ? line : line.substr(0, hash));
+        const std::string code = Trim(StripComment(line));
         if (code.empty()) continue;
         try {
             Execute(code);
+            CheckGameErrors();
         } catch (const std::exception& e) {
             err << "line " << number << ": " << code << ": " << e.what() << '\n';
             out_.flush();
@@ -167,7 +192,10 @@ void Driver::Execute(const std::string& line) {
                 throw CommandError("not a JSON value: " + value);
             }
             const std::string got = Get(key);
-            if (!SameValue(Json::parse(got), want)) throw CommandError("expected " + want.dump() + ", got " + got);
+            const bool stored = !Json::parse(State()).contains(key);
+            if (!SameValue(Json::parse(got), want, stored)) {
+                throw CommandError("expected " + want.dump() + ", got " + got);
+            }
         }
         return;
     }
@@ -187,6 +215,7 @@ void Driver::Frames(double seconds) {
 }
 
 void Driver::FrameOnce(double seconds) {
+    if (seconds < 0) throw CommandError("time cannot run backwards");
     engine::Runtime::Get().Frame(seconds);
     CheckGameErrors();
 }
@@ -233,6 +262,9 @@ void Driver::Set(const std::string& key, const std::string& json) {
     } catch (const std::exception&) {
         throw CommandError("not a JSON value: " + json);
     }
+    if (value.is_number_unsigned() && value.get<unsigned long long>() > INT32_MAX) {
+        throw CommandError("integer out of range: " + json);
+    }
     if (value.is_number_integer()) {
         const auto v = value.get<long long>();
         if (v < INT32_MIN || v > INT32_MAX) throw CommandError("integer out of range: " + json);
@@ -276,16 +308,56 @@ GameObject* Driver::FindPath(const std::string& path) {
         if (!n.empty()) names.push_back(n);
     }
     if (names.empty()) return nullptr;
-    // Every active object of the first name is a candidate start; the first full match wins.
-    for (GameObject* start : engine::Runtime::Get().objects()) {
-        if (!start->IsAlive() || start->IsDestroying() || !start->activeInHierarchy() || start->name() != names[0]) {
+    // Every active root is searched in creation order; within it, in tree order.
+    for (GameObject* root : engine::Runtime::Get().objects()) {
+        if (!root->IsAlive() || root->IsDestroying() || root->transform().parent() || !root->activeInHierarchy()) {
             continue;
         }
-        GameObject* at = start;
-        for (size_t i = 1; at && i < names.size(); ++i) at = FindBelow(*at, names[i]);
-        if (at) return at;
+        if (root->name() == names[0]) {
+            if (names.size() == 1) return root;
+            if (GameObject* found = MatchBelow(*root, names, 1)) return found;
+        }
+        if (GameObject* found = MatchBelow(*root, names, 0)) return found;
     }
     return nullptr;
+}
+
+std::uint64_t Driver::NextRandom() {
+    // splitmix64: the monkey's own sequence, so that its choices do not depend on the game's draws.
+    std::uint64_t z = (monkeyState_ += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+void Driver::Monkey(int actions) {
+    using Kind = engine::WindowEvent::Kind;
+    auto pick = [this](int n) { return static_cast<int>(NextRandom() % static_cast<std::uint64_t>(n)); };
+    auto coordinate = [&](int extent) { return static_cast<float>(pick(extent)); };
+    for (int i = 0; i < actions; ++i) {
+        switch (pick(10)) {
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+                Drag(coordinate(options_.width), coordinate(options_.height), coordinate(options_.width),
+                     coordinate(options_.height), 0.05 + pick(40) / 100.0);
+                break;
+            case 4:
+            case 5: Frames(pick(100) / 100.0); break;
+            case 6:
+                Input::Push(engine::WindowEvent{Kind::FocusLost});
+                Frames(pick(50) / 100.0);
+                Input::Push(engine::WindowEvent{Kind::FocusGained});
+                break;
+            case 7:
+                Input::Push(engine::WindowEvent{Kind::Minimised});
+                Input::Push(engine::WindowEvent{Kind::Restored});
+                break;
+            case 8: engine::Clock::AddDays(1 + pick(2)); break;
+            default: FrameOnce(pick(200) / 100.0); break;
+        }
+    }
 }
 
 }  // namespace drive

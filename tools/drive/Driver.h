@@ -1,6 +1,7 @@
 #pragma once
 // The test host's script interpreter: one command a line, time passes only when a command says so.
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -19,16 +20,22 @@ struct DriverOptions {
     int fps = 60;
     int width = 540;
     int height = 960;
+    std::uint64_t seed = 1;  // for `monkey`
 };
 
 class Driver {
 public:
     Driver(DriverOptions options, std::ostream& out);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     // Runs a whole script; returns 0, or 1 after printing the failing line and its reason to `err`.
     int Run(std::istream& script, std::ostream& err);
     // Runs one line; throws CommandError when it fails.
     void Execute(const std::string& line);
+    // Throws CommandError when the game reported an error since the last check.
+    void CheckGameErrors();
 
     // The first active object matching names joined by '/', each a descendant of the one before.
     static engine::GameObject* FindPath(const std::string& path);
@@ -37,17 +44,19 @@ private:
     using Args = std::vector<std::string>;
     void Frames(double seconds);
     void FrameOnce(double seconds);
-    void CheckGameErrors();
     void WaitFor(const std::string& path, double limit, bool present);
     void Drag(float x0, float y0, float x1, float y1, double seconds);
     void Set(const std::string& key, const std::string& json);
     std::string Get(const std::string& key) const;
     std::string State() const;
+    void Monkey(int actions);
+    std::uint64_t NextRandom();
 
     DriverOptions options_;
     std::ostream& out_;
     std::map<std::string, std::function<void(const Args&)>> commands_;
     std::vector<std::string> gameErrors_;
+    std::uint64_t monkeyState_;
 };
 
 // A command that failed, with its reason.

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
 
     drive::DriverOptions options;
     options.fps = fps;
+    options.seed = seed;
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 16 ||
         options.height < 16) {
         std::cerr << "marimbola-drive: --size takes WIDTHxHEIGHT, e.g. 540x960\n";
@@ -73,9 +74,20 @@ int main(int argc, char** argv) {
         app::Host game(host);
         engine::Screen::Set(options.width, options.height, 96, 60);
         drive::Driver driver(options, std::cout);
-        game.StartGame();
-        const int result = driver.Run(*in, std::cerr);
-        game.Shutdown();
+        // Errors while the game starts or ends fail the script as much as those between.
+        auto checked = [&](const char* when, auto&& step) {
+            step();
+            try {
+                driver.CheckGameErrors();
+            } catch (const std::exception& e) {
+                std::cerr << when << ": " << e.what() << '\n';
+                return false;
+            }
+            return true;
+        };
+        if (!checked("start", [&] { game.StartGame(); })) return 1;
+        int result = driver.Run(*in, std::cerr);
+        if (!checked("end", [&] { game.Shutdown(); })) result = 1;
         return result;
     } catch (const app::HostError& e) {
         std::cerr << "marimbola-drive: " << e.what() << '\n';

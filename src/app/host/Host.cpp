@@ -30,7 +30,7 @@ Host::Host(const HostOptions& options) {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 
     paths_ = ResolvePaths(options.dataDir);
-    engine::log::Init(paths_.data, options.logToStderr);
+    engine::log::Init(paths_.data + "/marimbola.log", options.logToStderr);
     engine::Application::SetPaths(paths_.data, paths_.cache, paths_.content);
 
     engine::Runtime::Get().Reset();

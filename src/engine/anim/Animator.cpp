@@ -20,12 +20,7 @@ constexpr float kTimeEpsilon = 1e-5f;
 class AnimatorSystem final : public System {
 public:
     static AnimatorSystem& Get() {
-        static AnimatorSystem* system = [] {
-            auto* s = new AnimatorSystem;
-            Runtime::Get().AddSystem(s);
-            return s;
-        }();
-        return *system;
+        return SystemInstance<AnimatorSystem>();
     }
 
     void Add(Animator& animator) { animators_.emplace_back(&animator); }

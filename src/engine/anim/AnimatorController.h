@@ -3,10 +3,10 @@
 // clips and the transitions between them. Content builds one in code and shares it.
 //
 //   auto c = std::make_shared<AnimatorController>();
-//   c->AddParameter("Blend", AnimatorController::ParameterType::Float)
+//   c->AddParameter("Lean", AnimatorController::ParameterType::Float)
 //       .AddState("Idle", idle)
-//       .AddBlendState("Hold", "Blend", {{0, holdLeft}, {1, holdRight}})
-//       .AddTransition({.from = "Hold", .to = "Idle", .exitTime = 1.0f});
+//       .AddBlendState("Pose", "Lean", {{0, leanLeft}, {1, leanRight}})
+//       .AddTransition({.from = "Pose", .to = "Idle", .exitTime = 1.0f});
 
 #include <optional>
 #include <string>

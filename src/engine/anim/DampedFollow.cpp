@@ -24,12 +24,7 @@ float Closing(float damping, float seconds) {
 class FollowSystem final : public System {
 public:
     static FollowSystem& Get() {
-        static FollowSystem* system = [] {
-            auto* s = new FollowSystem;
-            Runtime::Get().AddSystem(s);
-            return s;
-        }();
-        return *system;
+        return SystemInstance<FollowSystem>();
     }
 
     void Add(DampedFollow& f) { followers_.emplace_back(&f); }

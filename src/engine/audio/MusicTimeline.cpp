@@ -21,12 +21,7 @@ struct Registration {
 class TimelineRegistry final : public System {
 public:
     static TimelineRegistry& Get() {
-        static TimelineRegistry* registry = [] {
-            auto* r = new TimelineRegistry;
-            Runtime::Get().AddSystem(r);
-            return r;
-        }();
-        return *registry;
+        return SystemInstance<TimelineRegistry>();
     }
     void OnPhase(Phase) override {}
     void Reset() override {

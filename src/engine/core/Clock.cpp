@@ -42,6 +42,23 @@ Civil CivilFromDays(std::int64_t z) {
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
+// Pattern letters: the field they stand for (year, month, day, hour, minute, second) and how many
+// digits they print at least; parsing reads up to two digits, four for the year.
+struct Token {
+    std::string_view text;
+    int field;
+    int width;
+};
+constexpr Token kTokens[] = {{"yyyy", 0, 4}, {"MM", 1, 2}, {"M", 1, 1}, {"dd", 2, 2}, {"d", 2, 1}, {"HH", 3, 2},
+                             {"H", 3, 1},    {"mm", 4, 2}, {"m", 4, 1}, {"ss", 5, 2}, {"s", 5, 1}};
+
+const Token* TokenAt(std::string_view pattern, size_t at) {
+    for (const Token& t : kTokens) {
+        if (pattern.substr(at, t.text.size()) == t.text) return &t;
+    }
+    return nullptr;
+}
+
 DateTime RealNow() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
@@ -86,61 +103,36 @@ DateTime DateTime::AddSeconds(double seconds) const {
 std::string DateTime::Format(std::string_view pattern) const {
     std::string out;
     const int fields[] = {Year(), Month(), Day(), Hour(), Minute(), Second()};
-    struct Token {
-        std::string_view text;
-        int field;
-        int width;
-    };
-    static constexpr Token tokens[] = {{"yyyy", 0, 4}, {"MM", 1, 2}, {"M", 1, 1}, {"dd", 2, 2},
-                                       {"d", 2, 1},    {"HH", 3, 2}, {"H", 3, 1}, {"mm", 4, 2},
-                                       {"m", 4, 1},    {"ss", 5, 2}, {"s", 5, 1}};
     for (size_t i = 0; i < pattern.size();) {
-        bool matched = false;
-        for (const Token& t : tokens) {
-            if (pattern.substr(i, t.text.size()) == t.text) {
-                std::string number = std::to_string(fields[t.field]);
-                if (static_cast<int>(number.size()) < t.width) {
-                    number.insert(0, static_cast<size_t>(t.width) - number.size(), '0');
-                }
-                out += number;
-                i += t.text.size();
-                matched = true;
-                break;
-            }
+        const Token* t = TokenAt(pattern, i);
+        if (!t) {
+            out += pattern[i++];
+            continue;
         }
-        if (!matched) out += pattern[i++];
+        std::string number = std::to_string(fields[t->field]);
+        if (static_cast<int>(number.size()) < t->width)
+            number.insert(0, static_cast<size_t>(t->width) - number.size(), '0');
+        out += number;
+        i += t->text.size();
     }
     return out;
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view pattern) {
     int fields[6] = {1970, 1, 1, 0, 0, 0};
-    struct Token {
-        std::string_view text;
-        int field;
-        int maxDigits;
-    };
-    static constexpr Token tokens[] = {{"yyyy", 0, 4}, {"MM", 1, 2}, {"M", 1, 2}, {"dd", 2, 2},
-                                       {"d", 2, 2},    {"HH", 3, 2}, {"H", 3, 2}, {"mm", 4, 2},
-                                       {"m", 4, 2},    {"ss", 5, 2}, {"s", 5, 2}};
     size_t at = 0;
     for (size_t i = 0; i < pattern.size();) {
-        const Token* token = nullptr;
-        for (const Token& t : tokens) {
-            if (pattern.substr(i, t.text.size()) == t.text) {
-                token = &t;
-                break;
-            }
-        }
+        const Token* token = TokenAt(pattern, i);
         if (!token) {
             if (at >= text.size() || text[at] != pattern[i]) return std::nullopt;
             ++at;
             ++i;
             continue;
         }
+        const int maxDigits = token->field == 0 ? 4 : 2;
         int value = 0;
         int digits = 0;
-        while (at < text.size() && digits < token->maxDigits && text[at] >= '0' && text[at] <= '9') {
+        while (at < text.size() && digits < maxDigits && text[at] >= '0' && text[at] <= '9') {
             value = value * 10 + (text[at++] - '0');
             ++digits;
         }

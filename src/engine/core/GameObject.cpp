@@ -80,7 +80,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Runtime::Get().Register(*raw);
 }
 
-void GameObject::OnParentChanged() {
+void GameObject::OnParentChanged(Scene* formerScene) {
     Transform* parent = transform_.parent();
     if (parent) {
         if (scene_) {
@@ -89,7 +89,7 @@ void GameObject::OnParentChanged() {
             scene_ = nullptr;
         }
     } else if (!scene_) {
-        scene_ = SceneManager::SceneForNewObjects();
+        scene_ = formerScene && formerScene->isLoaded() ? formerScene : SceneManager::SceneForNewObjects();
         if (scene_) scene_->roots_.push_back(this);
     }
     RefreshActive(parent ? parent->gameObject().activeInHierarchy_ : true);

@@ -106,8 +106,8 @@ private:
     GameObject(std::string name, Scene* scene);
 
     void Attach(std::unique_ptr<Component> component);
-    void OnParentChanged();
-    void OnSiblingOrderChanged() {}
+    // A root that loses its parent stays in the scene of its former root.
+    void OnParentChanged(Scene* formerScene);
     void RefreshActive(bool parentActive);
     template <class F>
     void VisitTree(bool includeInactive, F&& visit) {

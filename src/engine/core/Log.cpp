@@ -15,7 +15,7 @@ constexpr size_t kRotateFiles = 3;
 
 std::shared_ptr<spdlog::logger>& Logger() {
     static std::shared_ptr<spdlog::logger> logger = [] {
-        auto l = std::make_shared<spdlog::logger>("marimbola", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        auto l = std::make_shared<spdlog::logger>("log", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         l->set_pattern("[%H:%M:%S.%e] %^%l%$ %v");
         return l;
     }();
@@ -33,19 +33,18 @@ spdlog::level::level_enum ToSpd(Level level) {
 }
 }  // namespace
 
-void Init(const std::string& folder, bool toStderr) {
+void Init(const std::string& file, bool toStderr) {
     std::vector<spdlog::sink_ptr> sinks;
     if (toStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
-    if (!folder.empty()) {
+    if (!file.empty()) {
         try {
-            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(folder + "/marimbola.log",
-                                                                                   kRotateBytes, kRotateFiles));
+            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, kRotateBytes, kRotateFiles));
         } catch (const spdlog::spdlog_ex& e) {
             Logger()->warn("log file not opened: {}", e.what());
         }
     }
     const auto level = Logger()->level();
-    auto logger = std::make_shared<spdlog::logger>("marimbola", sinks.begin(), sinks.end());
+    auto logger = std::make_shared<spdlog::logger>("log", sinks.begin(), sinks.end());
     logger->set_pattern("[%H:%M:%S.%e] %^%l%$ %v");
     logger->set_level(level);
     logger->flush_on(spdlog::level::warn);

@@ -10,8 +10,8 @@ namespace engine::log {
 
 enum class Level { Debug, Info, Warn, Error };
 
-// Logs to stderr until Init names a folder; then also to a size-rotated file there.
-void Init(const std::string& folder, bool toStderr = true);
+// Logs to stderr until Init names a file; then also to that file, rotated by size.
+void Init(const std::string& file, bool toStderr = true);
 void SetLevel(Level level);
 void Write(Level level, std::string_view text);
 

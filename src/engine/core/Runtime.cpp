@@ -15,11 +15,6 @@
 
 namespace engine {
 
-namespace {
-// The longest frame that is made up for; beyond it (a debugger break, say) time is dropped.
-constexpr double kMaxFrame = 5.0;
-}  // namespace
-
 namespace timing {
 // Owned here, read through Time.
 extern double deltaTime, time, unscaledDeltaTime, unscaledTime, timeScale, realtime;
@@ -46,7 +41,7 @@ void Runtime::ReportError(const std::string& where, const std::string& what) {
 }
 
 void Runtime::Frame(double seconds) {
-    seconds = std::clamp(seconds, 0.0, kMaxFrame);
+    seconds = std::max(seconds, 0.0);
     const int steps = std::max(1, static_cast<int>(std::ceil(seconds / kMaxStep - 1e-9)));
     for (int i = 0; i < steps; ++i) Step(seconds / steps);
     Draw();
@@ -117,33 +112,26 @@ void Runtime::ForEachBehaviour(const char* where, F&& call) {
     }
 }
 
-void Runtime::SendFocus(bool focused) {
-    Application::SetFocused(focused);
+template <class F>
+void Runtime::ForEachAwake(const char* where, F&& call) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (Component* c = components_[i]; c && c->awoken_ && c->IsAlive()) {
-            Guard("OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
-        }
+        if (Component* c = components_[i]; c && c->awoken_ && c->IsAlive()) Guard(where, [&] { call(*c); });
     }
+}
+
+void Runtime::SendFocus(bool focused) {
+    Application::SetFocused(focused);
+    ForEachAwake("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void Runtime::SendPause(bool paused) {
     Application::SetPaused(paused);
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (Component* c = components_[i]; c && c->awoken_ && c->IsAlive()) {
-            Guard("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
-        }
-    }
+    ForEachAwake("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Runtime::SendQuit() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (Component* c = components_[i]; c && c->awoken_ && c->IsAlive()) {
-            Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
-        }
-    }
+    ForEachAwake("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void Runtime::Register(Component& component) {
@@ -218,9 +206,14 @@ void Runtime::DestroyComponentNow(Component* c) {
 void Runtime::DestroyNow(GameObject* object) {
     if (!object->IsAlive() || object->destroying_) return;
     object->destroying_ = true;
-    // Children first, so that each OnDestroy still sees its parent.
-    const std::vector<Transform*> children = object->transform_.children();
-    for (Transform* child : children) DestroyNow(&child->gameObject());
+    // Children first, so that each OnDestroy still sees its parent; callbacks may add more.
+    auto liveChild = [&]() -> GameObject* {
+        for (Transform* child : object->transform_.children()) {
+            if (!child->gameObject().destroying_) return &child->gameObject();
+        }
+        return nullptr;
+    };
+    while (GameObject* child = liveChild()) DestroyNow(child);
     // Callbacks may add components; walk by index.
     auto& list = object->components_;
     for (size_t i = 0; i < list.size(); ++i) StopRoutinesOf(*list[i]);
@@ -239,6 +232,7 @@ void Runtime::DestroyNow(GameObject* object) {
         raw->EndLife();
         std::replace(components_.begin(), components_.end(), raw, static_cast<Component*>(nullptr));
     }
+    while (GameObject* child = liveChild()) DestroyNow(child);
     // Detach from the parent or the scene; the memory goes at compaction.
     if (object->transform_.parent()) {
         object->transform_.Detach();

@@ -36,6 +36,12 @@ public:
     virtual void Reset() {}
 };
 
+class Runtime;
+
+// The one instance of a system, made and registered with the runtime the first time it is used.
+template <class T>
+T& SystemInstance();
+
 class Runtime {
 public:
     // Longest update step; a longer frame runs as several steps and is drawn once.
@@ -45,7 +51,8 @@ public:
 
     void AddSystem(System* system);
     void RemoveSystem(System* system);
-    // Lets `seconds` of real time pass: several update steps, then one draw.
+    // Lets `seconds` of real time pass: several update steps, then one draw. No time is dropped,
+    // however long the frame; a host that should not make up a long stall limits it itself.
     void Frame(double seconds);
     // One update step without a draw.
     void Step(double seconds);
@@ -92,6 +99,8 @@ private:
     void RunStarts();
     template <class F>
     void ForEachBehaviour(const char* where, F&& call);
+    template <class F>
+    void ForEachAwake(const char* where, F&& call);
     void DestroyComponentNow(Component* component);
     void FlushDestroyQueue();
     void Compact();
@@ -107,5 +116,16 @@ private:
     double fixedAccumulator_ = 0;
     ErrorHandler errorHandler_;
 };
+
+template <class T>
+T& SystemInstance() {
+    // Never freed: systems live as long as the process, as the runtime does.
+    static T* instance = [] {
+        auto* created = new T;
+        Runtime::Get().AddSystem(created);
+        return created;
+    }();
+    return *instance;
+}
 
 }  // namespace engine

@@ -66,14 +66,25 @@ const Registered* Lookup(std::string_view name) {
 }  // namespace
 
 void SceneManager::UnloadNow(Scene* scene) {
-    const std::vector<GameObject*> roots = scene->GetRootGameObjects();
-    for (GameObject* root : roots) DestroyImmediate(root);
+    // New objects made by the dying scene's callbacks must not join it: move the active scene first.
     scene->loaded_ = false;
     auto& list = state.loaded;
+    if (state.active == scene) {
+        state.active = nullptr;
+        for (auto& s : list) {
+            if (s.get() != scene) {
+                state.active = s.get();
+                break;
+            }
+        }
+    }
+    // Callbacks may add roots to it (a parent cleared in OnDestroy, say); destroy until none are left.
+    for (std::vector<GameObject*> roots = scene->GetRootGameObjects(); !roots.empty();
+         roots = scene->GetRootGameObjects()) {
+        for (GameObject* root : roots) DestroyImmediate(root);
+    }
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& s) { return s.get() == scene; });
-    if (state.active == scene) state.active = nullptr;
     if (it != list.end()) list.erase(it);
-    if (!state.active && !list.empty()) state.active = list.front().get();
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
@@ -108,11 +119,14 @@ Scene& SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     Scene* raw = scene.get();
     state.loaded.push_back(std::move(scene));
     {
-        Scene* outer = state.building;
-        state.building = raw;
+        // Declared before the wake scope, so that Awake and OnEnable still build into this scene.
+        struct Building {
+            Scene* outer;
+            explicit Building(Scene* scene) : outer(state.building) { state.building = scene; }
+            ~Building() { state.building = outer; }
+        } building(raw);
         InstantiateScope wake;
         Runtime::Get().Guard("scene build", [&] { reg->build(*raw); });
-        state.building = outer;
     }
     raw->loaded_ = true;
     if (mode == LoadSceneMode::Single) {
@@ -201,7 +215,10 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     state.persistent->roots_.push_back(&object);
 }
 
-Scene* SceneManager::SceneForNewObjects() { return state.building ? state.building : state.active; }
+Scene* SceneManager::SceneForNewObjects() {
+    if (state.building) return state.building;
+    return state.active && state.active->loaded_ ? state.active : nullptr;
+}
 
 void SceneManager::Reset() {
     state.pending.clear();

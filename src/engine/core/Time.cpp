@@ -9,6 +9,7 @@ long long frameCount = 0;
 
 float Time::deltaTime() { return static_cast<float>(timing::deltaTime); }
 float Time::time() { return static_cast<float>(timing::time); }
+double Time::timePrecise() { return timing::time; }
 float Time::unscaledDeltaTime() { return static_cast<float>(timing::unscaledDeltaTime); }
 float Time::unscaledTime() { return static_cast<float>(timing::unscaledTime); }
 float Time::timeScale() { return static_cast<float>(timing::timeScale); }

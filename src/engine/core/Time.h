@@ -8,6 +8,8 @@ public:
     // Scaled seconds of the current update step, and since start-up.
     static float deltaTime();
     static float time();
+    // The same in double precision, for waits that must not drift in a long session.
+    static double timePrecise();
     static float unscaledDeltaTime();
     static float unscaledTime();
     static float timeScale();

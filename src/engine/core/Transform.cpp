@@ -50,6 +50,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vec3 worldPos = position();
     const Quat worldRot = rotation();
     const Vec3 worldScale = lossyScale();
+    Scene* formerScene = owner_.scene();
     Detach();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -65,7 +66,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         }
     }
     MarkDirty();
-    owner_.OnParentChanged();
+    owner_.OnParentChanged(formerScene);
 }
 
 void Transform::Detach() {
@@ -91,7 +92,6 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
-    owner_.OnSiblingOrderChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 0); }

@@ -9,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class Scene;
 
 class Transform {
 public:
@@ -29,7 +30,7 @@ public:
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
     void SetAsFirstSibling();
-    // A descendant by names joined with '/', e.g. "Model/Node/Ball01"; inactive ones count.
+    // A descendant by names joined with '/', e.g. "Body/Head/Hat"; inactive ones count.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
     Transform& root();

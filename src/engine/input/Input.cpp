@@ -14,14 +14,7 @@ constexpr int kButtons = 3;
 
 class InputSystem final : public System {
 public:
-    static InputSystem& Get() {
-        static InputSystem* s = [] {
-            auto* sys = new InputSystem;
-            Runtime::Get().AddSystem(sys);
-            return sys;
-        }();
-        return *s;
-    }
+    static InputSystem& Get() { return SystemInstance<InputSystem>(); }
 
     void OnPhase(Phase phase) override {
         if (phase == Phase::Input) Begin();
@@ -58,8 +51,6 @@ public:
             keys[i] = k->down;
         } else if (const auto* t = std::get_if<TextEvent>(&event)) {
             text += t->text;
-        } else if (const auto* w = std::get_if<WindowEvent>(&event)) {
-            ApplyWindow(*w);
         }
     }
 
@@ -120,7 +111,7 @@ public:
         }
     }
 
-    // Touches other than the mouse, for touchCount.
+    // The touches the game sees (the mouse counts as a finger): all, or the first while multi-touch is off.
     std::vector<Touch> VisibleTouches() const {
         std::vector<Touch> out;
         for (const Touch& t : touches) {
@@ -144,7 +135,11 @@ bool ButtonIndexOk(int b) { return b >= 0 && b < kButtons; }
 }  // namespace
 
 void Input::Install() { InputSystem::Get(); }
-void Input::Push(InputEvent event) { InputSystem::Get().queued.push_back(std::move(event)); }
+void Input::Push(InputEvent event) {
+    // Focus, pause and quit reach the components at once: a minimised window runs no frames.
+    if (const auto* w = std::get_if<WindowEvent>(&event)) InputSystem::Get().ApplyWindow(*w);
+    InputSystem::Get().queued.push_back(std::move(event));
+}
 bool Input::GetKey(Key key) { return InputSystem::Get().keys[static_cast<size_t>(key)]; }
 bool Input::GetKeyDown(Key key) { return InputSystem::Get().keysDown[static_cast<size_t>(key)]; }
 bool Input::GetKeyUp(Key key) { return InputSystem::Get().keysUp[static_cast<size_t>(key)]; }

@@ -110,7 +110,8 @@ struct Touch {
 
 class Input {
 public:
-    // Hosts queue events; they take effect in the next frame's input step.
+    // Hosts queue events; they take effect in the next frame's input step, except window events,
+    // which reach the components at once (they stay in the frame's events too).
     static void Push(InputEvent event);
 
     static bool GetKey(Key key);

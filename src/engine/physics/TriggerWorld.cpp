@@ -37,12 +37,7 @@ struct Entry {
 }  // namespace
 
 TriggerWorld& TriggerWorld::Get() {
-    static TriggerWorld* world = [] {
-        auto* w = new TriggerWorld;
-        Runtime::Get().AddSystem(w);
-        return w;
-    }();
-    return *world;
+    return SystemInstance<TriggerWorld>();
 }
 
 void TriggerWorld::OnPhase(Phase phase) {

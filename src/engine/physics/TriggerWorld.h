@@ -29,6 +29,8 @@ private:
         Ref<Rigidbody> bodyA, bodyB;  // as found when the overlap began
     };
 
+    template <class T>
+    friend T& SystemInstance();
     TriggerWorld() = default;
     void Add(Collider& collider);
     void Remove(Collider& collider);

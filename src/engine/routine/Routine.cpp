@@ -27,14 +27,7 @@ namespace {
 
 class Scheduler final : public System {
 public:
-    static Scheduler& Get() {
-        static Scheduler* scheduler = [] {
-            auto* s = new Scheduler;
-            Runtime::Get().AddSystem(s);
-            return s;
-        }();
-        return *scheduler;
-    }
+    static Scheduler& Get() { return SystemInstance<Scheduler>(); }
 
     RoutineId Start(const Lifetime& owner, Routine routine, GameObject* activeOwner) {
         RoutineHandle h = routine.handle();
@@ -98,7 +91,7 @@ private:
         switch (w.kind) {
             case WaitKind::EndOfFrame: return endOfFrame && w.frame <= endOfFrames_;
             case WaitKind::NextFrame: return !endOfFrame && frame > w.frame;
-            case WaitKind::GameSeconds: return !endOfFrame && frame > w.frame && Time::time() >= w.until;
+            case WaitKind::GameSeconds: return !endOfFrame && frame > w.frame && Time::timePrecise() >= w.until;
             case WaitKind::RealSeconds:
                 return !endOfFrame && frame > w.frame && Time::realtimeSinceStartup() >= w.until;
             case WaitKind::Poll: return !endOfFrame && w.poll(w.context);
@@ -117,8 +110,17 @@ private:
                 continue;
             }
             bool ready = false;
-            Runtime::Get().Guard("routine wait", [&] { ready = Ready(t, endOfFrame); });
-            if (ready) Resume(t);
+            bool threw = true;
+            Runtime::Get().Guard("routine wait", [&] {
+                ready = Ready(t, endOfFrame);
+                threw = false;
+            });
+            // A condition that throws would throw every frame: the routine ends at the first.
+            if (threw) {
+                Kill(t);
+            } else if (ready) {
+                Resume(t);
+            }
         }
         Collect();
     }
@@ -221,7 +223,7 @@ void NextFrame::await_suspend(detail::RoutineHandle h) const { detail::Suspend(h
 void EndOfFrame::await_suspend(detail::RoutineHandle h) const { detail::Suspend(h, {detail::WaitKind::EndOfFrame}); }
 
 void Seconds::await_suspend(detail::RoutineHandle h) const {
-    detail::Suspend(h, {detail::WaitKind::GameSeconds, 0, Time::time() + static_cast<double>(seconds)});
+    detail::Suspend(h, {detail::WaitKind::GameSeconds, 0, Time::timePrecise() + static_cast<double>(seconds)});
 }
 
 void SecondsRealtime::await_suspend(detail::RoutineHandle h) const {

@@ -138,12 +138,7 @@ bool Call(F&& f) {
 class TweenRunner final : public System {
 public:
     static TweenRunner& Get() {
-        static TweenRunner* runner = [] {
-            auto* r = new TweenRunner;
-            Runtime::Get().AddSystem(r);
-            return r;
-        }();
-        return *runner;
+        return SystemInstance<TweenRunner>();
     }
 
     void Add(std::shared_ptr<TweenState> state) { tweens_.push_back(std::move(state)); }

@@ -98,3 +98,40 @@ TEST_F(Scenes, DontDestroyOnLoadSurvivesASingleLoad) {
     EXPECT_EQ(GameObject::Find("Boot"), nullptr);
     EXPECT_NE(GameObject::Find("Keep"), nullptr);
 }
+
+namespace {
+// Makes a root of its own when it wakes, and another when it is destroyed.
+struct Spawner : Component {
+    void Awake() override { GameObject::Create("MadeInAwake"); }
+    void OnDestroy() override { GameObject::Create("MadeInOnDestroy"); }
+};
+}  // namespace
+
+TEST_F(Scenes, ObjectsMadeByCallbacksJoinTheRightScene) {
+    SceneManager::Register("Spawning", [](Scene&) { GameObject::Create("S").AddComponent<Spawner>(); });
+    Scene& launch = SceneManager::LoadScene("Launch");
+    auto op = SceneManager::LoadSceneAsync("Spawning");
+    Runtime::Get().Frame(0.016);
+    Scene* spawning = SceneManager::GetSceneByName("Spawning");
+    EXPECT_EQ(GameObject::Find("MadeInAwake")->scene(), spawning);
+
+    // Unloading the active scene: what its OnDestroy makes goes to a scene that stays.
+    SceneManager::SetActiveScene(spawning);
+    auto unload = SceneManager::UnloadSceneAsync(spawning);
+    Runtime::Get().Frame(0.016);
+    ASSERT_TRUE(unload->isDone());
+    GameObject* late = GameObject::Find("MadeInOnDestroy");
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->scene(), &launch);
+    EXPECT_EQ(SceneManager::GetActiveScene(), &launch);
+}
+
+TEST_F(Scenes, ADetachedChildStaysInItsRootsScene) {
+    SceneManager::LoadScene("Launch");
+    auto& keeper = GameObject::Create("Keeper");
+    SceneManager::DontDestroyOnLoad(keeper);
+    auto& child = GameObject::Create("Pooled", &keeper.transform());
+    child.transform().SetParent(nullptr);
+    SceneManager::LoadScene("Main", LoadSceneMode::Single);
+    EXPECT_NE(GameObject::Find("Pooled"), nullptr);
+}

@@ -192,7 +192,7 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndTheStoreStartsAfresh) {
 
     const std::string logFolder = folder / "log";
     fs::create_directories(logFolder);
-    log::Init(logFolder, false);
+    log::Init(logFolder + "/store.log", false);
     int n = 0;
     for (const auto& d : damaged) {
         SCOPED_TRACE(d.what);
@@ -209,7 +209,7 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndTheStoreStartsAfresh) {
         ++n;
     }
     log::Init("", true);
-    const std::string logText = ReadFile(logFolder + "/marimbola.log");
+    const std::string logText = ReadFile(logFolder + "/store.log");
     EXPECT_NE(logText.find("moved it to " + Store::DamagedName(path, 0)), std::string::npos) << logText;
     EXPECT_NE(logText.find("moved it to " + Store::DamagedName(path, n - 1)), std::string::npos) << logText;
 }

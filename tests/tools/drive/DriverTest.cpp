@@ -137,3 +137,17 @@ TEST_F(DriverTest, WindowCommandsReachComponents) {
     EXPECT_EQ(Run("jump\n"), 1);
     EXPECT_NE(err.str().find("unknown command jump"), std::string::npos);
 }
+
+TEST_F(DriverTest, PathsTryEveryBranchBeforeGivingUp) {
+    auto& a = GameObject::Create("A");
+    GameObject::Create("B", &a.transform());
+    auto& second = GameObject::Create("B", &a.transform());
+    auto& c = GameObject::Create("C", &second.transform());
+    EXPECT_EQ(drive::Driver::FindPath("A/B/C"), &c);
+    EXPECT_EQ(drive::Driver::FindPath("B/C"), &c);
+}
+
+TEST_F(DriverTest, AHashInsideATextIsNotAComment) {
+    ASSERT_EQ(Run("set Tag_ \"#1 fan\" # a comment\nget Tag_\n#whole line\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "\"#1 fan\"\n");
+}
