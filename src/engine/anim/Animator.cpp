@@ -19,9 +19,7 @@ constexpr float kTimeEpsilon = 1e-5f;
 
 class AnimatorSystem final : public System {
 public:
-    static AnimatorSystem& Get() {
-        return SystemInstance<AnimatorSystem>();
-    }
+    static AnimatorSystem& Get() { return SystemInstance<AnimatorSystem>(); }
 
     void Add(Animator& animator) { animators_.emplace_back(&animator); }
 

@@ -23,9 +23,7 @@ float Closing(float damping, float seconds) {
 
 class FollowSystem final : public System {
 public:
-    static FollowSystem& Get() {
-        return SystemInstance<FollowSystem>();
-    }
+    static FollowSystem& Get() { return SystemInstance<FollowSystem>(); }
 
     void Add(DampedFollow& f) { followers_.emplace_back(&f); }
 

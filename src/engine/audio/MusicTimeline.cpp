@@ -20,9 +20,7 @@ struct Registration {
 
 class TimelineRegistry final : public System {
 public:
-    static TimelineRegistry& Get() {
-        return SystemInstance<TimelineRegistry>();
-    }
+    static TimelineRegistry& Get() { return SystemInstance<TimelineRegistry>(); }
     void OnPhase(Phase) override {}
     void Reset() override {
         timelines.clear();

@@ -36,9 +36,7 @@ struct Entry {
 
 }  // namespace
 
-TriggerWorld& TriggerWorld::Get() {
-    return SystemInstance<TriggerWorld>();
-}
+TriggerWorld& TriggerWorld::Get() { return SystemInstance<TriggerWorld>(); }
 
 void TriggerWorld::OnPhase(Phase phase) {
     if (phase == Phase::Triggers) Step();

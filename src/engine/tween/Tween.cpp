@@ -137,9 +137,7 @@ bool Call(F&& f) {
 
 class TweenRunner final : public System {
 public:
-    static TweenRunner& Get() {
-        return SystemInstance<TweenRunner>();
-    }
+    static TweenRunner& Get() { return SystemInstance<TweenRunner>(); }
 
     void Add(std::shared_ptr<TweenState> state) { tweens_.push_back(std::move(state)); }
 
