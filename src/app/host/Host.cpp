@@ -13,7 +13,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
 #include "engine/store/Settings.h"
+#include "engine/text/TextRenderer.h"
 
 namespace app {
 
@@ -22,6 +25,17 @@ namespace {
 constexpr const char* kLaunchScene = "Launch";
 // The player's audio latency in seconds; negative plays the song early.
 constexpr const char* kUserDelayKey = "User_Delay_Time";
+// Text standing in the world is drawn by the text module; the renderer only shows the picture.
+engine::TextImage RasteriseWorldText(const engine::TextMeshRequest& request) {
+    engine::text::TextStyle style;
+    style.size = request.fontSize;
+    style.weight = request.bold ? 900 : 400;
+    style.wrap = false;
+    engine::text::RenderedText drawn = engine::text::TextRenderer::Get().Render(request.text, style, {0.0f, 0.0f});
+    if (drawn.pixels.empty()) return {};
+    return {engine::Texture::FromPixels(drawn.width, drawn.height, std::move(drawn.pixels)), drawn.alphaMask};
+}
+
 }  // namespace
 
 Host::Host(const HostOptions& options) {
@@ -48,6 +62,7 @@ Host::Host(const HostOptions& options) {
     engine::log::Info("data in {}, content in {}", paths_.data, paths_.content.empty() ? "(none)" : paths_.content);
 
     engine::AudioAssets::RegisterLoaders();
+    engine::TextMesh::SetRasterizer(RasteriseWorldText);
     if (options.soundDevice) {
         std::string why;
         if (!engine::Mixer::Get().OpenDevice(&why)) engine::log::Warn("no sound device ({}); playing silently", why);

@@ -8,12 +8,9 @@
 #include "engine/assets/ContentPath.h"
 #include "engine/assets/FileIo.h"
 #include "engine/assets/Sha256.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace engine {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -248,13 +245,13 @@ std::shared_ptr<AssetOperation<std::vector<std::string>>> Assets::UpdateCatalogs
     std::string error;
     const std::string base = ServerBase(sys.settings, &error);
     auto fetch = std::make_shared<CatalogFetch>();
-    // Where each update is stored, and the packaged version it replaces.
-    std::map<std::string, std::pair<fs::path, std::string>> targets;
+    // The packaged version each update replaces.
+    std::map<std::string, std::string> replaces;
     for (const std::string& id : ids) {
         if (!catalogs.active().count(id)) error = "no catalogue '" + id + "' is in use";
         fetch->items.push_back({id});
         if (const auto it = sys.fetched.find(id); it != sys.fetched.end()) fetch->items.back().catalog = it->second;
-        targets[id] = {catalogs.CachedPath(id), catalogs.PackagedVersion(id)};
+        replaces[id] = catalogs.PackagedVersion(id);
     }
     const bool needsServer = fetch->FirstFailure() != nullptr;
     if (error.empty() && needsServer && base.empty()) error = "no content server is set";
@@ -263,16 +260,15 @@ std::shared_ptr<AssetOperation<std::vector<std::string>>> Assets::UpdateCatalogs
         return op;
     }
     // Every update is on disk before any goes into use.
-    auto store = [fetch, targets, keep = !Application::cachePath().empty()] {
-        if (!keep || fetch->FirstFailure()) return;
-        for (auto& item : fetch->items) {
-            const auto& [path, replaces] = targets.at(item.id);
-            std::string why;
-            if (!WriteFileAtomically(path, CatalogSet::CachedForm(*item.catalog, replaces), &why)) {
-                item.error = "the update could not be stored: " + why;
-                item.catalog.reset();
-                return;
-            }
+    auto store = [fetch, replaces, to = catalogs.store()] {
+        if (fetch->items.empty() || fetch->FirstFailure()) return;
+        std::map<std::string, StoredUpdate> updates;
+        for (const auto& item : fetch->items) updates[item.id] = {replaces.at(item.id), *item.catalog};
+        std::string why;
+        if (!to->Save(updates, &why)) {
+            FetchedCatalog& first = fetch->items.front();
+            first.error = "the updates could not be stored: " + why;
+            first.catalog.reset();
         }
     };
     auto task = std::make_shared<Task>();
@@ -364,6 +360,9 @@ std::shared_ptr<LoadOperation> Assets::LoadErased(std::type_index type, std::str
                     o->Fail("cannot load '" + o->address() + "': " + job->error, job->remote);
                 }
             }
+            // The worker may still hold the job for a moment; only the handles keep the asset.
+            job->asset.reset();
+            job->ops.clear();
         },
         progress);
     return op;

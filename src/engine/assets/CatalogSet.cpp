@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/FileIo.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -16,22 +13,6 @@ namespace {
 
 // Downloaded files are named by their hash, so an unchanged file survives any catalogue update.
 constexpr const char* kFilesFolder = "files";
-
-std::optional<Catalog> ReadCached(const fs::path& path, const std::string& packagedVersion, std::string* error) {
-    const auto text = ReadWholeFile(path, error);
-    if (!text) return std::nullopt;
-    try {
-        const auto stored = nlohmann::json::parse(*text);
-        if (stored.at("replaces").get<std::string>() != packagedVersion) {
-            *error = "made for another packaged version";
-            return std::nullopt;
-        }
-        return Catalog::Parse(stored.at("catalog").dump(), error);
-    } catch (const std::exception& e) {
-        *error = e.what();
-        return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -65,27 +46,10 @@ std::vector<std::string> CatalogSet::Load(const fs::path& content, const fs::pat
         packaged_.emplace(catalog->id, *catalog);
         active_.emplace(catalog->id, std::move(*catalog));
     }
-    if (cache.empty()) return problems;
-    for (auto& [id, catalog] : active_) {
-        const fs::path path = CachedPath(id);
-        if (!fs::exists(path, ec)) continue;
-        std::string error;
-        auto update = ReadCached(path, packaged_.at(id).version, &error);
-        if (update && update->id != id) error = "its id is not its file name";
-        if (update && error.empty()) {
-            catalog = std::move(*update);
-        } else {
-            // The packaged one serves; the next check fetches the update again.
-            log::Warn("assets: downloaded catalogue {} ignored: {}", id, error);
-            fs::remove(path, ec);
-        }
-    }
-    // Writes cut short by a crash or a kill leave hidden temporary files.
-    for (const fs::path& folder : {cache / kFilesFolder, cache / std::string(kCatalogFolder)}) {
-        for (const auto& f : fs::directory_iterator(folder, ec)) {
-            if (f.path().filename().string().front() == '.') fs::remove(f.path(), ec);
-        }
-    }
+    std::map<std::string, std::string> versions;
+    for (const auto& [id, catalog] : packaged_) versions.emplace(id, catalog.version);
+    for (auto& [id, update] : store_->Open(cache, versions)) active_.insert_or_assign(id, std::move(update));
+    if (!cache.empty()) RemoveLeftoverTemporaries(cache / kFilesFolder);
     return problems;
 }
 
@@ -120,17 +84,6 @@ std::optional<AssetLocation> CatalogSet::Resolve(std::string_view address, std::
 std::string CatalogSet::PackagedVersion(const std::string& id) const {
     const auto it = packaged_.find(id);
     return it == packaged_.end() ? std::string() : it->second.version;
-}
-
-std::string CatalogSet::CachedForm(const Catalog& update, const std::string& replaces) {
-    nlohmann::ordered_json stored;
-    stored["replaces"] = replaces;
-    stored["catalog"] = nlohmann::ordered_json::parse(update.ToJson());
-    return stored.dump(1) + "\n";
-}
-
-fs::path CatalogSet::CachedPath(const std::string& id) const {
-    return cache_ / std::string(kCatalogFolder) / (id + ".json");
 }
 
 void CatalogSet::Apply(Catalog update) {

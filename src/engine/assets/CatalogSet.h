@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/Catalog.h"
+#include "engine/assets/CatalogStore.h"
 
 namespace engine {
 
@@ -36,11 +38,9 @@ public:
     std::optional<AssetLocation> Resolve(std::string_view address, std::string* error) const;
     const std::map<std::string, Catalog>& active() const { return active_; }
 
-    // An update from the server, as it is stored in the cache: the catalogue, and the packaged
-    // version it replaces, so that a newer app ignores an update made for an older one.
-    static std::string CachedForm(const Catalog& update, const std::string& replaces);
     std::string PackagedVersion(const std::string& id) const;
-    std::filesystem::path CachedPath(const std::string& id) const;
+    // Where updates are kept for the next launch; workers may save to it.
+    const std::shared_ptr<CatalogStore>& store() const { return store_; }
     void Apply(Catalog update);
 
 private:
@@ -48,6 +48,7 @@ private:
     std::filesystem::path content_, cache_;
     std::map<std::string, Catalog> packaged_, active_;
     std::map<std::string, std::string> packagedFileBySha_;
+    std::shared_ptr<CatalogStore> store_ = std::make_shared<CatalogStore>();
 };
 
 }  // namespace engine

@@ -109,4 +109,11 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
     return true;
 }
 
+void RemoveLeftoverTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(folder, ec)) {
+        if (f.path().filename().string().front() == '.') fs::remove(f.path(), ec);
+    }
+}
+
 }  // namespace engine

@@ -15,4 +15,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 // readers see the old bytes or the new ones. Creates missing folders.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error);
 
+// Removes the temporary files that writes cut short by a crash or a kill left in `folder`.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
 }  // namespace engine

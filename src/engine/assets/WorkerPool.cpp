@@ -33,12 +33,6 @@ WorkerPool::~WorkerPool() {
     for (auto& t : threads_) t.join();
 }
 
-std::shared_ptr<Task> WorkerPool::Run(std::function<void()> job) {
-    auto task = std::make_shared<Task>();
-    Post(std::move(job), task);
-    return task;
-}
-
 void WorkerPool::Post(std::function<void()> job, std::shared_ptr<Task> task) {
     {
         std::lock_guard lock(mutex_);

@@ -31,8 +31,6 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // Runs `job` on a worker; the task is done once it has returned.
-    std::shared_ptr<Task> Run(std::function<void()> job);
     // Posts `job`; `task` is marked done once it has returned.
     void Post(std::function<void()> job, std::shared_ptr<Task> task);
     // Returns once no job is queued or running.

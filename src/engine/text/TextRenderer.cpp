@@ -1,6 +1,5 @@
 #include "engine/text/TextRenderer.h"
 
-#include <dlfcn.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -149,10 +148,6 @@ TextRenderer::~TextRenderer() {
     g_object_unref(pango_->context);
     g_object_unref(pango_->fontMap);
     delete pango_;
-    // Fontconfig keeps its configuration for the process; we do not link it, but Pango has loaded
-    // it, and freeing it at exit keeps leak checks about our own memory.
-    using Teardown = void (*)();
-    if (auto fini = reinterpret_cast<Teardown>(dlsym(RTLD_DEFAULT, "FcFini"))) fini();
 }
 
 bool TextRenderer::Fits(Vec2 box, bool wrapping) {

@@ -1,4 +1,7 @@
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -60,6 +63,27 @@ protected:
     }
 
     TestHttpServer server;
+};
+
+// While it lives, no file of this process may grow past `bytes`: a write beyond fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{bytes, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = SIG_DFL;
 };
 
 }  // namespace
@@ -205,6 +229,38 @@ TEST_F(RemoteTest, AFailedCatalogueFetchKeepsTheCataloguesInUse) {
         EXPECT_EQ(LoadText("a.txt"), "old") << c.label;
     }
     EXPECT_FALSE(std::filesystem::exists(cache / "catalogs"));
+}
+
+TEST_F(RemoteTest, AnUpdateThatCannotBeStoredLeavesTheStoredSetWholeForTheNextLaunch) {
+    WriteFile(content / "catalogs/extra.json", Catalog{"extra", "1", {}}.ToJson());
+    Publish(server, "production", "extra", "2", {});
+    Publish(server, "production", "main", "2", {{"a.txt", "new"}});
+    Update({"extra", "main"});
+    const std::map<std::string, std::string> second{{"extra", "2"}, {"main", "2"}};
+    ASSERT_EQ(Assets::catalogVersions(), second);
+
+    // "extra" stays small and "main" grows, so the disk fills part-way through storing the pair.
+    std::map<std::string, std::string> many{{"a.txt", "new"}};
+    for (int i = 0; i < 100; ++i) many["more/file-" + std::to_string(i) + ".txt"] = std::to_string(i);
+    Publish(server, "production", "extra", "3", {});
+    Publish(server, "production", "main", "3", many);
+    {
+        const FileSizeLimit diskFull(4096);
+        auto update = Assets::UpdateCatalogs({"extra", "main"});
+        ASSERT_TRUE(Pump(*update));
+        EXPECT_EQ(update->status(), AsyncStatus::Failed);
+        EXPECT_NE(update->error().find("could not be stored"), std::string::npos) << update->error();
+    }
+    EXPECT_EQ(Assets::catalogVersions(), second);
+    Relaunch();
+    Configure();
+    EXPECT_EQ(Assets::catalogVersions(), second);
+    EXPECT_EQ(LoadText("a.txt"), "new");
+
+    // Updating one catalogue keeps the stored update of the other.
+    Update({"main"});
+    Relaunch();
+    EXPECT_EQ(Assets::catalogVersions(), (std::map<std::string, std::string>{{"extra", "2"}, {"main", "3"}}));
 }
 
 TEST_F(RemoteTest, AServerAddressOtherThanHttpIsRefused) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <sndfile.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFormat.h"
@@ -90,7 +91,8 @@ inline float PeakLevel(const std::vector<float>& stereo) {
 inline long long FrameAt(double seconds) { return std::llround(seconds * engine::audio::kOutputRate); }
 
 inline std::string TempPath(const std::string& name) {
-    return std::string(MARIMBOLA_BINARY_DIR) + "/audio-test-" + name;
+    // The pid keeps test processes that run side by side off each other's files.
+    return std::string(MARIMBOLA_BINARY_DIR) + "/audio-test-" + std::to_string(::getpid()) + "-" + name;
 }
 
 }  // namespace audiotest

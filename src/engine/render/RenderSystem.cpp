@@ -1,0 +1,300 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Bloom.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/GpuProgram.h"
+#include "engine/render/Light.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/render/UiPass.h"
+
+namespace engine {
+
+struct RenderSystem::Impl {
+    gpu::RenderTarget scene;
+    gpu::MeshBuffers dynamic;
+    gpu::Bloom bloom;
+    gpu::UiPass ui;
+    std::uint64_t pass = 0;
+    int nesting = 0;
+    bool inFrame = false;
+    bool sceneCleared = false;
+    bool sceneDrawn = false;
+    Stats stats, last;
+};
+
+RenderSystem& RenderSystem::Get() { return SystemInstance<RenderSystem>(); }
+
+RenderSystem::RenderSystem() : impl_(std::make_unique<Impl>()) {}
+RenderSystem::~RenderSystem() = default;
+
+const RenderSystem::Stats& RenderSystem::lastFrame() const { return impl_->last; }
+
+void RenderSystem::OnPhase(Phase phase) {
+    if (phase == Phase::Draw) DrawFrame();
+}
+
+void RenderSystem::Reset() {
+    impl_->stats = impl_->last = {};
+    RenderSettings::Reset();
+    Camera::invertCulling = false;
+    UiDrawQueue::Clear();
+}
+
+namespace {
+
+void SetCameraUniforms(const gpu::Program& p, const CameraView& view) {
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(p.cameraPos, 1, glm::value_ptr(view.position));
+    Vec3 towardsLight = -RenderSettings::defaultLightDirection;
+    Color light = RenderSettings::defaultLightColor;
+    if (const Light* l = Light::active()) {
+        towardsLight = -l->transform().forward();
+        light = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1};
+    }
+    towardsLight = glm::normalize(towardsLight);
+    glUniform3fv(p.lightDir, 1, glm::value_ptr(towardsLight));
+    glUniform3f(p.lightColor, light.r, light.g, light.b);
+    const Color& sky = RenderSettings::ambientSky;
+    const Color& ground = RenderSettings::ambientGround;
+    glUniform3f(p.ambientSky, sky.r, sky.g, sky.b);
+    glUniform3f(p.ambientGround, ground.r, ground.g, ground.b);
+    const Color& fog = RenderSettings::fogColor;
+    glUniform4f(p.fogColor, fog.r, fog.g, fog.b, fog.a);
+    glUniform2f(p.fogRange, RenderSettings::fogStart, RenderSettings::fogEnd);
+    glUniform1f(p.time, Time::time());
+}
+
+void SortDraws(std::vector<DrawItem>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        const bool blendedA = a.queue >= queue::kFirstBlended, blendedB = b.queue >= queue::kFirstBlended;
+        if (blendedA != blendedB) return blendedB;
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (blendedA) {
+            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+            return a.distance > b.distance;
+        }
+        // Opaque: fewer program switches, then front to back so that hidden pixels are skipped.
+        const Shader* sa = a.material->shader().get();
+        const Shader* sb = b.material->shader().get();
+        if (sa != sb) return sa < sb;
+        return a.distance < b.distance;
+    });
+}
+
+void ApplyBlend(BlendMode mode) {
+    if (mode == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
+}
+
+}  // namespace
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    if (!gpu::Ready() || !Display::Current()) return;
+    Impl& s = *impl_;
+    ++s.nesting;
+    struct Leave {
+        int& n;
+        ~Leave() { --n; }
+    } leave{s.nesting};
+
+    // The target first: its size gives the aspect of the projection.
+    gpu::RenderTarget* target = nullptr;
+    if (camera.targetTexture) {
+        if (!camera.targetTexture->isRenderTarget()) return;
+        target = gpu::PrepareRenderTarget(*camera.targetTexture);
+    } else {
+        const Display& display = *Display::Current();
+        if (s.scene.Ensure(display.width(), display.height(), gpu::msaaSamples(), true)) target = &s.scene;
+    }
+    if (!target) return;
+
+    CameraView view;
+    view.Build(camera, camera.worldToCameraMatrix(), camera.projectionMatrix());
+    DrawList list(view);
+    // Listeners may draw other cameras, which changes the registry: walk a copy.
+    const std::vector<Ref<Renderer>> renderers = Renderer::all();
+    for (const Ref<Renderer>& ref : renderers) {
+        Renderer* r = ref.Get();
+        if (!r || !r->isActiveAndEnabled()) continue;
+        const int layer = r->gameObject().layer();
+        if (layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
+        if (!view.Visible(r->worldBounds())) {
+            ++s.stats.culled;
+            continue;
+        }
+        if (s.nesting == 1) {
+            for (const auto& c : r->gameObject().components()) {
+                auto* listener = dynamic_cast<RenderListener*>(c.get());
+                if (!listener || !c->IsAlive() || !c->isActiveAndEnabled()) continue;
+                Runtime::Get().Guard("OnWillRenderObject", [&] { listener->OnWillRenderObject(camera); });
+            }
+            if (!ref || !r->isActiveAndEnabled()) continue;
+        }
+        Runtime::Get().Guard("render", [&] { r->Submit(list); });
+        r->visible_ = true;
+    }
+    SortDraws(list.items);
+    ++s.stats.cameras;
+
+    const int tw = target->width(), th = target->height();
+    const int vx = static_cast<int>(camera.rect.x * static_cast<float>(tw));
+    const int vy = static_cast<int>(camera.rect.y * static_cast<float>(th));
+    const int vw = std::max(1, static_cast<int>(camera.rect.z * static_cast<float>(tw)));
+    const int vh = std::max(1, static_cast<int>(camera.rect.w * static_cast<float>(th)));
+    target->BindForDrawing();
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    const bool fullView = vx == 0 && vy == 0 && vw == tw && vh == th;
+    if (target == &s.scene && !s.sceneCleared && (camera.clearFlags != Camera::ClearFlags::SolidColor || !fullView)) {
+        // The first camera of the frame leaves part of the buffer as last frame left it.
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glViewport(vx, vy, vw, vh);
+    glScissor(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
+        const Color& c = camera.backgroundColor;
+        // Premultiplied, like everything the shaders write.
+        glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags == Camera::ClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (target == &s.scene) {
+        s.sceneCleared = true;
+        s.sceneDrawn = true;
+    }
+
+    if (!list.indices.empty()) s.dynamic.Upload(list.vertices, list.indices, true);
+    const std::uint64_t pass = ++s.pass;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    const gpu::Program* currentProgram = nullptr;
+    const Material* currentMaterial = nullptr;
+    std::uint64_t currentVersion = 0;
+    int blendState = -1, cullState = -1, windingState = -1;
+    for (const DrawItem& item : list.items) {
+        Material& material = *item.material;
+        Shader& shader = *material.shader();
+        gpu::Program* program = gpu::PrepareProgram(shader);
+        if (!program) continue;
+        GLuint vao = s.dynamic.vao;
+        if (item.mesh) {
+            gpu::MeshBuffers* buffers = gpu::PrepareMesh(*item.mesh);
+            if (!buffers) continue;
+            vao = buffers->vao;
+        }
+        if (program != currentProgram) {
+            glUseProgram(program->name);
+            currentProgram = program;
+            currentMaterial = nullptr;
+            if (program->pass != pass) {
+                SetCameraUniforms(*program, view);
+                program->pass = pass;
+            }
+        }
+        if (const int blend = static_cast<int>(shader.blend()); blend != blendState) {
+            ApplyBlend(shader.blend());
+            blendState = blend;
+        }
+        if (const int cull = shader.twoSided || material.doubleSided ? 0 : 1; cull != cullState) {
+            if (cull) {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+            cullState = cull;
+        }
+        // Front faces wind clockwise; a mirror or a negative scale reverses that.
+        if (const int winding = (item.mirrored != Camera::invertCulling) ? 1 : 0; winding != windingState) {
+            glFrontFace(winding ? GL_CCW : GL_CW);
+            windingState = winding;
+        }
+        if (&material != currentMaterial || material.version() != currentVersion) {
+            gpu::ApplyMaterial(*program, material);
+            currentMaterial = &material;
+            currentVersion = material.version();
+        }
+        glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(item.model));
+        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+        glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glBindVertexArray(vao);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.firstIndex) * sizeof(std::uint32_t)));
+        ++s.stats.drawCalls;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);
+    if (target != &s.scene) target->Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderSystem::DrawFrame() {
+    Display* display = Display::Current();
+    if (!display || !gpu::Ready()) {
+        UiDrawQueue::Clear();
+        return;
+    }
+    Impl& s = *impl_;
+    s.stats = {};
+    s.sceneCleared = s.sceneDrawn = false;
+    for (const Ref<Renderer>& r : Renderer::all()) r->visible_ = false;
+
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::allCameras()) {
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : cameras) {
+        const Ref<Camera> alive(c);
+        if (alive) RenderCamera(*c);
+    }
+
+    const int w = display->width(), h = display->height();
+    display->BindFrameBuffer();
+    const GLuint frame = display->frameBuffer();
+    if (s.sceneDrawn && s.scene.width() == w && s.scene.height() == h) {
+        s.scene.BlitTo(frame);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (const PostProcessVolume* volume = PostProcessVolume::active();
+        volume && volume->bloom.enabled && volume->bloom.intensity > 0 && s.sceneDrawn) {
+        s.bloom.Apply(display->frameTexture(), frame, w, h, volume->bloom);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    s.stats.drawCalls += s.ui.Draw(w, h);
+    UiDrawQueue::Clear();
+    glDisable(GL_BLEND);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    s.last = s.stats;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// Draws the frame in the draw phase: every active camera by depth (render textures and the
+// display), then bloom when a post-processing volume asks for it, then the UI's draw lists on top.
+// Without an open display it draws nothing, so scenes run the same with no GL at all.
+
+#include <memory>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+class Camera;
+
+class RenderSystem final : public System {
+public:
+    // The one instance, registered with the runtime; renderers and cameras make it when made.
+    static RenderSystem& Get();
+    static void Install() { Get(); }
+
+    void OnPhase(Phase phase) override;
+    void Reset() override;
+
+    // Draws the whole frame into the display now.
+    void DrawFrame();
+    // Draws one camera into its target now (the display's scene buffer when it has none).
+    void RenderCamera(Camera& camera);
+
+    struct Stats {
+        int cameras = 0;
+        int drawCalls = 0;
+        int culled = 0;
+    };
+    const Stats& lastFrame() const;
+
+    ~RenderSystem() override;
+
+private:
+    template <class T>
+    friend T& SystemInstance();
+    RenderSystem();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

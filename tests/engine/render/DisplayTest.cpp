@@ -1,0 +1,44 @@
+// Opening a display: clear one-line errors when it cannot be had.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/Display.h"
+
+using namespace engine;
+
+TEST(Display, WindowWithoutAWindowSystemIsAClearError) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a window system is present";
+    if (Display::Current()) GTEST_SKIP() << "another display is open";
+    DisplayOptions options;
+    options.headless = false;
+    try {
+        auto display = Display::Open(options);
+        FAIL() << "opened a window with no window system";
+    } catch (const DisplayError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+        EXPECT_EQ(message.rfind("no display", 0), 0u) << message;
+    }
+    EXPECT_EQ(Display::Current(), nullptr);
+}
+
+TEST(Display, OnlyOneOpensAtATimeAndAHeadlessOneReopens) {
+    if (Display::Current()) GTEST_SKIP() << "another display is open";
+    DisplayOptions options;
+    options.headless = true;
+    options.width = 32;
+    options.height = 48;
+    {
+        auto first = Display::Open(options);
+        EXPECT_EQ(Display::Current(), first.get());
+        EXPECT_EQ(first->width(), 32);
+        EXPECT_EQ(first->height(), 48);
+        EXPECT_THROW(Display::Open(options), DisplayError);
+        EXPECT_EQ(first->ReadPixels().size(), 32u * 48u * 4u);
+    }
+    EXPECT_EQ(Display::Current(), nullptr);
+    auto again = Display::Open(options);
+    EXPECT_NE(again, nullptr);
+}

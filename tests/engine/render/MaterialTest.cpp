@@ -1,0 +1,73 @@
+// Named properties, shader defaults, and shared materials against a renderer's own copy.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+
+using namespace engine;
+
+namespace {
+class Materials : public ::testing::Test {
+protected:
+    void SetUp() override { Runtime::Get().Reset(); }
+    void TearDown() override { Runtime::Get().Reset(); }
+};
+}  // namespace
+
+TEST_F(Materials, PropertiesByNameOrIdAndShaderDefaults) {
+    Material m(Shader::Additive());
+    EXPECT_FLOAT_EQ(m.GetFloat("Alpha"), 1.0f);  // the shader's default
+    EXPECT_FALSE(m.HasProperty("Alpha"));
+    m.SetFloat("Alpha", 0.25f);
+    EXPECT_TRUE(m.HasProperty("Alpha"));
+    const int power = Material::PropertyToId("Power");
+    EXPECT_EQ(power, Material::PropertyToId("Power"));
+    EXPECT_EQ(Material::PropertyName(power), "Power");
+    m.SetFloat(power, 1.75f);
+    EXPECT_FLOAT_EQ(m.GetFloat("Power"), 1.75f);
+    EXPECT_FLOAT_EQ(m.GetFloat("Alpha"), 0.25f);
+    m.SetInt("Eat", 1);
+    EXPECT_EQ(m.GetInt("Eat"), 1);
+    m.SetColor("_EmissionColor", Color{0.1f, 0.2f, 0.3f, 1});
+    EXPECT_EQ(m.GetColor("_EmissionColor"), (Color{0.1f, 0.2f, 0.3f, 1}));
+    EXPECT_EQ(m.GetTexture("_ReflectTex"), nullptr);
+    auto t = Texture::RenderTarget(8, 8);
+    m.SetTexture("_ReflectTex", t);
+    EXPECT_EQ(m.GetTexture("_ReflectTex"), t);
+    // Unknown to the shader and unset: zero.
+    EXPECT_FLOAT_EQ(m.GetFloat("Quvex"), 0.0f);
+}
+
+TEST_F(Materials, OwnCopyChangesOneRendererAndTheSharedOneChangesAll) {
+    auto shared = std::make_shared<Material>(Shader::Lit());
+    shared->SetFloat("Power", 1);
+    auto& a = GameObject::Create("A").AddComponent<MeshRenderer>(nullptr, shared);
+    auto& b = GameObject::Create("B").AddComponent<MeshRenderer>(nullptr, shared);
+    a.material().SetFloat("Power", 2);
+    EXPECT_FLOAT_EQ(a.material().GetFloat("Power"), 2);
+    EXPECT_FLOAT_EQ(shared->GetFloat("Power"), 1);
+    EXPECT_EQ(b.sharedMaterial(), shared);
+    EXPECT_NE(a.sharedMaterial(), shared);
+    // The copy is made once.
+    Material* own = &a.material();
+    EXPECT_EQ(&a.material(), own);
+    shared->SetFloat("Power", 3);
+    EXPECT_FLOAT_EQ(b.sharedMaterial()->GetFloat("Power"), 3);
+    EXPECT_FLOAT_EQ(a.material().GetFloat("Power"), 2);
+    // Setting a shared material again drops the copy.
+    a.SetSharedMaterial(shared);
+    EXPECT_FLOAT_EQ(a.material().GetFloat("Power"), 3);
+    EXPECT_NE(&a.material(), shared.get());
+}
+
+TEST_F(Materials, RendererWithoutMaterialGetsADefaultCopy) {
+    auto& r = GameObject::Create("R").AddComponent<MeshRenderer>();
+    EXPECT_EQ(r.sharedMaterial(), nullptr);
+    r.material().SetColor({1, 0, 0, 1});
+    EXPECT_EQ(r.material().color(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(r.material().shader(), Shader::Lit());
+}
