@@ -12,7 +12,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/store/Settings.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
 
 namespace drive {
 
@@ -92,6 +98,7 @@ GameObject* MatchBelow(GameObject& from, const std::vector<std::string>& names, 
 
 Driver::Driver(DriverOptions options, std::ostream& out)
     : options_(options), out_(out), monkeyState_(options.seed * 0x9e3779b97f4a7c15ULL + 1) {
+    engine::RenderSystem::Get().drawEachFrame = false;
     engine::Runtime::Get().SetErrorHandler([this](const std::string& m) { gameErrors_.push_back(m); });
     auto window = [](engine::WindowEvent::Kind kind) { Input::Push(engine::WindowEvent{kind}); };
 
@@ -141,6 +148,14 @@ Driver::Driver(DriverOptions options, std::ostream& out)
         NeedArgs(a, 0, 0, "state");
         out_ << State() << '\n';
     };
+    commands_["tap"] = [this](const Args& a) {
+        NeedArgs(a, 1, 1, "tap PATH");
+        Tap(a[0]);
+    };
+    commands_["screenshot"] = [this](const Args& a) {
+        NeedArgs(a, 1, 1, "screenshot FILE.png");
+        Screenshot(a[0]);
+    };
     commands_["monkey"] = [this](const Args& a) {
         NeedArgs(a, 1, 1, "monkey N");
         const double n = Number(a[0]);
@@ -149,7 +164,10 @@ Driver::Driver(DriverOptions options, std::ostream& out)
     };
 }
 
-Driver::~Driver() { engine::Runtime::Get().SetErrorHandler(nullptr); }
+Driver::~Driver() {
+    engine::Runtime::Get().SetErrorHandler(nullptr);
+    engine::RenderSystem::Get().drawEachFrame = true;
+}
 
 int Driver::Run(std::istream& script, std::ostream& err) {
     std::string line;
@@ -255,6 +273,67 @@ void Driver::Drag(float x0, float y0, float x1, float y1, double seconds) {
     FrameOnce(step);
 }
 
+void Driver::Tap(const std::string& path) {
+    GameObject* target = FindPath(path);
+    if (!target) throw CommandError(path + " is not there");
+    TapObject(*target, path);
+}
+
+void Driver::TapObject(GameObject& target, const std::string& path) {
+    auto* rect = target.GetComponent<engine::ui::RectTransform>();
+    if (!rect) throw CommandError(path + " is not a control");
+    const engine::Vec2 at = engine::ui::RectTransformUtility::ScreenCenter(*rect);
+    auto& events = engine::ui::EventSystem::Get();
+    if (!events.Reaches(target, at)) {
+        GameObject* cover = events.TopmostAt(at);
+        throw CommandError(path + " is covered" + (cover ? " by " + cover->Path() : std::string(" or off screen")));
+    }
+    using Kind = engine::PointerEvent::Kind;
+    const double step = 1.0 / options_.fps;
+    Input::Push(engine::PointerEvent{Kind::Down, 0, at});
+    FrameOnce(step);
+    Input::Push(engine::PointerEvent{Kind::Up, 0, at});
+    FrameOnce(step);
+}
+
+void Driver::TapSomething(int choice) {
+    // A control a player could press right now: switched on, interactable and not covered.
+    std::vector<GameObject*> open;
+    for (GameObject* go : engine::Runtime::Get().objects()) {
+        if (!go->IsAlive() || go->IsDestroying() || !go->activeInHierarchy()) continue;
+        auto* control = go->GetComponent<engine::ui::Selectable>();
+        auto* rect = go->GetComponent<engine::ui::RectTransform>();
+        if (!control || !rect || !control->IsInteractable()) continue;
+        if (engine::ui::EventSystem::Get().Reaches(*go, engine::ui::RectTransformUtility::ScreenCenter(*rect))) {
+            open.push_back(go);
+        }
+    }
+    if (open.empty()) {
+        Frames(0.1);
+        return;
+    }
+    GameObject* target = open[static_cast<size_t>(choice) % open.size()];
+    TapObject(*target, target->Path());
+}
+
+void Driver::Screenshot(const std::string& file) {
+    // The surface opens at the first picture; frames before and after draw nothing, for speed.
+    if (!engine::Display::Current()) {
+        engine::DisplayOptions d;
+        d.width = options_.width;
+        d.height = options_.height;
+        d.headless = true;
+        try {
+            display_ = engine::Display::Open(d);
+        } catch (const engine::DisplayError& e) {
+            throw CommandError(e.what());
+        }
+    }
+    engine::RenderSystem::Get().DrawFrame();
+    std::string why;
+    if (!engine::Display::Current()->SavePng(file, &why)) throw CommandError("cannot write " + file + ": " + why);
+}
+
 void Driver::Set(const std::string& key, const std::string& json) {
     Json value;
     try {
@@ -335,7 +414,7 @@ void Driver::Monkey(int actions) {
     auto pick = [this](int n) { return static_cast<int>(NextRandom() % static_cast<std::uint64_t>(n)); };
     auto coordinate = [&](int extent) { return static_cast<float>(pick(extent)); };
     for (int i = 0; i < actions; ++i) {
-        switch (pick(10)) {
+        switch (pick(12)) {
             case 0:
             case 1:
             case 2:

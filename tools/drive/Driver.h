@@ -5,14 +5,16 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Display;
 class GameObject;
-}
+}  // namespace engine
 
 namespace drive {
 
@@ -49,6 +51,10 @@ private:
     void Set(const std::string& key, const std::string& json);
     std::string Get(const std::string& key) const;
     std::string State() const;
+    void Tap(const std::string& path);
+    void TapObject(engine::GameObject& target, const std::string& path);
+    void TapSomething(int choice);
+    void Screenshot(const std::string& file);
     void Monkey(int actions);
     std::uint64_t NextRandom();
 
@@ -57,6 +63,7 @@ private:
     std::map<std::string, std::function<void(const Args&)>> commands_;
     std::vector<std::string> gameErrors_;
     std::uint64_t monkeyState_;
+    std::unique_ptr<engine::Display> display_;
 };
 
 // A command that failed, with its reason.

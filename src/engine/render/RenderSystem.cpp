@@ -43,7 +43,7 @@ RenderSystem::~RenderSystem() = default;
 const RenderSystem::Stats& RenderSystem::lastFrame() const { return impl_->last; }
 
 void RenderSystem::OnPhase(Phase phase) {
-    if (phase == Phase::Draw) DrawFrame();
+    if (phase == Phase::Draw && drawEachFrame) DrawFrame();
 }
 
 void RenderSystem::Reset() {

@@ -17,6 +17,9 @@ public:
     static RenderSystem& Get();
     static void Install() { Get(); }
 
+    // Off, the draw phase draws nothing and DrawFrame draws on demand (a test host's screenshots).
+    bool drawEachFrame = true;
+
     void OnPhase(Phase phase) override;
     void Reset() override;
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include <fstream>
 
@@ -58,7 +59,7 @@ TEST(ClipLoading, MissingOrDamagedFilesAreFailedLoads) {
 
     auto clip = AudioClip::Load(good, AudioClip::LoadMode::Auto, &error);
     ASSERT_NE(clip, nullptr) << error;
-    EXPECT_EQ(clip->name(), "audio-test-good");
+    EXPECT_EQ(clip->name(), std::filesystem::path(good).stem().string());
     EXPECT_EQ(clip->frequency(), 44100);
     EXPECT_EQ(clip->channels(), 2);
     EXPECT_EQ(clip->samples(), 44100);

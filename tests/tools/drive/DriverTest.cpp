@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include "Driver.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/store/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -150,4 +157,48 @@ TEST_F(DriverTest, PathsTryEveryBranchBeforeGivingUp) {
 TEST_F(DriverTest, AHashInsideATextIsNotAComment) {
     ASSERT_EQ(Run("set Tag_ \"#1 fan\" # a comment\nget Tag_\n#whole line\n"), 0) << err.str();
     EXPECT_EQ(out.str(), "\"#1 fan\"\n");
+}
+
+namespace {
+ui::RectTransform& ButtonAt(const char* name, Vec2 at, ui::RectTransform& parent) {
+    auto& r = ui::RectTransform::Create(name, &parent);
+    r.SetSizeDelta({300, 120});
+    r.SetAnchoredPosition(at);
+    r.gameObject().AddComponent<ui::Image>();
+    r.gameObject().AddComponent<ui::Button>();
+    return r;
+}
+}  // namespace
+
+TEST_F(DriverTest, TapGoesThroughTheRealHitTest) {
+    Screen::Set(540, 960, 96, 60);
+    auto& canvasRect = ui::RectTransform::Create("Canvas");
+    canvasRect.gameObject().AddComponent<ui::Canvas>();
+    auto& play = ButtonAt("playButton", {0, 0}, canvasRect);
+    auto& hidden = ButtonAt("hiddenButton", {0, 400}, canvasRect);
+    int clicks = 0;
+    Lifetime owner;
+    play.gameObject().GetComponent<ui::Button>()->onClick.AddListener(owner, [&] { ++clicks; });
+    ASSERT_EQ(Run("wait 0.1\ntap Canvas/playButton\n"), 0) << err.str();
+    EXPECT_EQ(clicks, 1);
+
+    // A panel over the button takes the touch: the tap fails and names the cover.
+    auto& cover = ui::RectTransform::Create("Cover", &canvasRect);
+    cover.SetSizeDelta({600, 400});
+    cover.SetAnchoredPosition({0, 400});
+    cover.gameObject().AddComponent<ui::Image>();
+    EXPECT_EQ(Run("wait 0.1\ntap hiddenButton\n"), 1);
+    EXPECT_NE(err.str().find("hiddenButton is covered by Canvas/Cover"), std::string::npos) << err.str();
+    EXPECT_EQ(Run("tap missingButton\n"), 1);
+    (void)hidden;
+}
+
+TEST_F(DriverTest, ScreenshotWritesThePicture) {
+    const std::string file = std::string(MARIMBOLA_BINARY_DIR) + "/driver-screenshot-test.png";
+    std::remove(file.c_str());
+    ASSERT_EQ(Run("wait 0.05\nscreenshot " + file + "\n"), 0) << err.str();
+    std::ifstream png(file, std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
