@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/Rumble.h"
 #include "app/host/Host.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     try {
         app::Host host(options);
         engine::Screen::Set(display->width(), display->height(), display->dpi(), display->refreshRate());
+        app::InstallRumble();
         host.StartGame();
 
         auto last = Clock::now();
