@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "content/startup/StartupScenes.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/Mixer.h"
@@ -17,6 +18,7 @@
 #include "engine/render/Texture.h"
 #include "engine/store/Settings.h"
 #include "engine/text/TextRenderer.h"
+#include "game/platform/FPSLabel.h"
 
 namespace app {
 
@@ -38,7 +40,7 @@ engine::TextImage RasteriseWorldText(const engine::TextMeshRequest& request) {
 
 }  // namespace
 
-Host::Host(const HostOptions& options) {
+Host::Host(const HostOptions& options) : switches_(options.switches) {
     // glibc's heap trimming costs the software rasteriser dearly every frame.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
@@ -77,7 +79,9 @@ Host::Host(const HostOptions& options) {
 Host::~Host() { Shutdown(); }
 
 void Host::StartGame() {
-    if (engine::SceneManager::IsRegistered(kLaunchScene)) engine::SceneManager::LoadScene(kLaunchScene);
+    content::RegisterStartupScenes({switches_.debug, switches_.autoPlay, switches_.showFps});
+    engine::SceneManager::LoadScene(kLaunchScene);
+    FPSLabelStarter::OnAfterSceneLoadRuntimeMethod();
 }
 
 void Host::Shutdown() {

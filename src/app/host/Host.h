@@ -44,6 +44,7 @@ public:
 
 private:
     Paths paths_;
+    LaunchSwitches switches_;
     bool shutDown_ = false;
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+// After a while without activity a sleep view covers the screen; leaving it shows a native ad.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class UiButton;
+
+class InactivityDetector : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> sleepView;
+    engine::Ref<UiButton> continueBtn;
+    float inactivityThreshold = 30;  // seconds
+    float lastActionTime = 0;
+
+    void OnInactivityDetected();
+    void OnContinueClick();
+    void AddInactivityTimer();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    bool SleepViewShowing() const;
+};
