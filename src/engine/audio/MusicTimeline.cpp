@@ -66,7 +66,8 @@ std::vector<std::string> MusicTimeline::LoadedNames() {
 
 void MusicTimeline::AddListener(const Lifetime& owner, std::string trackId, Listener listener) {
     TimelineRegistry::Get().listeners.push_back(
-        {Ref<const Lifetime>(owner), std::move(trackId), std::make_shared<Registration::Entry>(std::move(listener))});
+        {Ref<const Lifetime>(owner), std::move(trackId),
+         std::make_shared<Registration::Entry>(Registration::Entry{std::move(listener)})});
 }
 
 void MusicTimeline::RemoveListeners(const Lifetime& owner) {
