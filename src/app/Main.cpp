@@ -10,9 +10,12 @@
 
 #include "app/Rumble.h"
 #include "app/host/Host.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Display.h"
+#include "engine/render/FramePacing.h"
 
 namespace {
 
@@ -72,31 +75,36 @@ int main(int argc, char** argv) {
         app::InstallRumble();
         host.StartGame();
 
+        engine::Mixer& mixer = engine::Mixer::Get();
         auto last = Clock::now();
         bool wasMinimised = false;
         while (display->PumpEvents(display->minimised() ? 100 : 0) && !engine::Application::quitRequested()) {
-            if (display->minimised()) {
-                // Idle: no frames, and the time away is not made up on return.
-                wasMinimised = true;
-                continue;
+            for (const std::uint32_t removed : display->TakeRemovedAudioDevices()) {
+                if (removed != mixer.deviceId()) continue;
+                engine::log::Warn("the sound device went away; playing silently");
+                mixer.CloseDevice();
             }
+            const bool minimised = display->minimised();
+            // Idle while minimised: no frames, and the time away is not made up on return.
+            if (minimised && wasMinimised) continue;
             auto now = Clock::now();
-            if (wasMinimised) {
-                last = now;
-                wasMinimised = false;
-            }
+            if (wasMinimised) last = now;
+            wasMinimised = minimised;
             engine::Screen::Set(display->width(), display->height(), display->dpi(), display->refreshRate());
             // The song plays on through a hitch, so the frame makes the time up; only an absurd gap
-            // (a debugger stop) is cut short.
+            // (a debugger stop) is cut short. The frame that sees the window minimised still runs, so
+            // that the game hears of the pause before it idles.
             const double elapsed = std::min(std::chrono::duration<double>(now - last).count(), 10.0);
             engine::Runtime::Get().Frame(elapsed);
             last = now;
+            // While the game is frozen the song is too, or it would come back ahead of the world.
+            mixer.SetPaused(engine::Application::isPaused());
+            if (minimised) continue;
             display->Swap();
-
-            // The display paces the loop; a lower target frame rate waits on top of that.
-            const int target = engine::Application::targetFrameRate();
-            if (target > 0 && target < display->refreshRate()) {
-                std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / target));
+            if (const auto deadline =
+                    engine::PacingDeadline(now, Clock::now(), display->refreshRate(),
+                                           engine::Application::targetFrameRate(), display->vsync())) {
+                std::this_thread::sleep_until(*deadline);
             }
         }
         host.Shutdown();

@@ -36,6 +36,9 @@ public:
 
     // The host activity class whose static "currentActivity" is the running activity.
     static constexpr std::string_view kActivityClass = "app.marimbola.GameActivity";
+    // The plugins the game calls: the native tools (GetCPU) and the headset detector (Detect).
+    static constexpr std::string_view kNativeTools = "com.tonvale.library.android.NativeTools";
+    static constexpr std::string_view kHeadsetDetector = "com.deg.headsetdetector.HeadsetDetector";
 
     static DeviceBridge& Get();
     static void Use(std::unique_ptr<DeviceBridge> implementation);
@@ -43,9 +46,6 @@ public:
 
 class DeviceBridgeStandIn final : public DeviceBridge {
 public:
-    static constexpr std::string_view kNativeTools = "com.tonvale.library.android.NativeTools";
-    static constexpr std::string_view kHeadsetDetector = "com.deg.headsetdetector.HeadsetDetector";
-
     DeviceObject GetStaticObject(std::string_view className, std::string_view field) override;
     std::string CallStaticString(std::string_view className, std::string_view method,
                                  const DeviceObject& argument) override;

@@ -5,6 +5,7 @@
 #include "game/data/DataCfg.h"
 #include "game/data/Utilitys.h"
 #include "game/data/bd_const.h"
+#include "game/startup/SwitchSceneUtility.h"
 
 using namespace test;
 using Tonvale::Qorr::GameManager;
@@ -15,7 +16,13 @@ namespace {
 std::string Text(const char* key) { return engine::Settings::GetString(key, "<unset>"); }
 int Int(const char* key) { return engine::Settings::GetInt(key, -12345); }
 
-class BootTest : public GameTest {};
+class BootTest : public GameTest {
+protected:
+    void TearDown() override {
+        engine::Runtime::Get().SetErrorHandler(nullptr);
+        GameTest::TearDown();
+    }
+};
 
 }  // namespace
 
@@ -153,6 +160,19 @@ TEST_F(BootTest, RandomThemesNeverRepeatTwoLevelsInARow) {
     GameManager::Instance->GotoLevel();
     EXPECT_EQ(Store().sceneIndex, 2);
     EXPECT_TRUE(GameManager::Instance->sceneCunt.empty());
+}
+
+TEST_F(BootTest, WithoutASceneSwitcherTheBootStopsWithAnErrorInsteadOfWaiting) {
+    std::vector<std::string> errors;
+    engine::Runtime::Get().SetErrorHandler([&](const std::string& m) { errors.push_back(m); });
+    engine::SceneManager::LoadScene("Launch");
+    for (int i = 0; i < 10 && !SwitchSceneUtility::Instance; ++i) Frame();
+    ASSERT_TRUE(SwitchSceneUtility::Instance);
+    engine::DestroyImmediate(&SwitchSceneUtility::Instance->gameObject());
+    EXPECT_FALSE(RunUntilLevel(120));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "boot: no scene switcher to load the level with");
+    EXPECT_TRUE(engine::Application::quitRequested());
 }
 
 TEST_F(BootTest, LeavingOnTheBootFaceAndInALevelIsReported) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -22,13 +23,18 @@ protected:
     void SetUp() override {
         engine::Runtime::Get().Reset();
         engine::Clock::SetVirtual(engine::DateTime::FromParts(2024, 3, 7, 12, 0, 0));
+        engine::Runtime::Get().SetErrorHandler([this](const std::string& m) { errors.push_back(m); });
     }
-    void TearDown() override { engine::Runtime::Get().Reset(); }
+    void TearDown() override {
+        engine::Runtime::Get().SetErrorHandler(nullptr);
+        engine::Runtime::Get().Reset();
+    }
     static void Frame(double seconds) { engine::Runtime::Get().Frame(seconds); }
     static void At(int y, int m, int d, int h, int min) {
         engine::Clock::Reset();
         engine::Clock::SetVirtual(engine::DateTime::FromParts(y, m, d, h, min, 0));
     }
+    std::vector<std::string> errors;  // reported to the runtime, as the test host fails them
 };
 
 struct Pooled : IObjectOperateListener {
@@ -98,6 +104,7 @@ TEST_F(CoreTest, OneShotTimersFireOnScaledTimeInOrder) {
         for (int step = 0; step < 20; ++step) engine::Runtime::Get().Step(0.02);
     }
     EXPECT_EQ(fired, (std::vector<int>{3, 4, 1}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"timer: boom"}));
 
     engine::Time::SetTimeScale(0);
     timers.Delay(0.01f, [&] { fired.push_back(5); });
@@ -113,12 +120,17 @@ TEST_F(CoreTest, RepeatingTimersCarryTheRemainderAndFireAtMostOncePerFrame) {
     for (int i = 0; i < 6; ++i) engine::Runtime::Get().Step(0.02);
     // Steps of 0.02: fires at 0.06, keeping 0.01, and again by 0.07 at the latest.
     EXPECT_EQ(frames.size(), 2u);
+    // A repeating timer that throws is reported at each firing and keeps its turn after others.
+    const int failing = timers.Interval(0.001f, [] { throw std::logic_error("loop"); });
     const int fast = timers.Interval(0.001f, [&] { frames.push_back(-1); });
     for (int i = 0; i < 3; ++i) engine::Runtime::Get().Step(0.02);
     EXPECT_EQ(std::count(frames.begin(), frames.end(), -1), 3);
+    EXPECT_EQ(errors, std::vector<std::string>(3, "timer: loop"));
     timers.Stop(fast);
+    timers.Stop(failing);
     engine::Runtime::Get().Step(0.02);
     EXPECT_EQ(std::count(frames.begin(), frames.end(), -1), 3);
+    EXPECT_EQ(errors.size(), 3u);
 }
 
 TEST_F(CoreTest, TimersOfAGoneOwnerAndAfterQuitNeverRun) {

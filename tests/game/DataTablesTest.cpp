@@ -108,21 +108,52 @@ TEST_F(DataTablesTest, ATableThatCannotLoadAtAllIsNamedInsteadOfWaitedFor) {
     EXPECT_EQ(broken[0].rfind("cat_house_building: ", 0), 0u) << broken[0];
 }
 
-TEST_F(DataTablesTest, ConstantsAreStoredByFieldName) {
+TEST_F(DataTablesTest, ConstantsAreStoredByFieldNameOverTheBuiltInCopy) {
+    // The built-in copy is DefaultConstants(): IntHP 3, SlideSpeed 9, TokenName "Coin", GoldUINumber 300.
     std::string error;
     ASSERT_TRUE(bd_const::OnLoaded(
         Asset(R"({"IntHP": 3.0, "ReviveHP": 2.5, "NextPriority": [4, 5, 6], "Unknown": 1, "TokenName": 12,
-                   "SlideSpeed": "fast", "InvincibleTime": 1.5})"),
-        &error));
+                   "SlideSpeed": "fast", "InvincibleTime": 1.5, "GoldUINumber": true, "id": 1e12})"),
+        &error))
+        << error;
     EXPECT_EQ(bd_const::IntHP, 3);
     EXPECT_EQ(bd_const::ReviveHP, 2);  // halves go to even
     EXPECT_EQ(bd_const::NextPriority, (std::vector<int>{4, 5, 6}));
     EXPECT_FLOAT_EQ(bd_const::InvincibleTime, 1.5f);
-    // Values that do not fit keep the field as it was.
-    EXPECT_EQ(bd_const::TokenName, "");
-    EXPECT_FLOAT_EQ(bd_const::SlideSpeed, 0.0f);
+    // Values of the wrong type, or out of range, leave the built-in value.
+    EXPECT_EQ(bd_const::TokenName, "Coin");
+    EXPECT_FLOAT_EQ(bd_const::SlideSpeed, 9.0f);
+    EXPECT_EQ(bd_const::GoldUINumber, 300);
+    EXPECT_EQ(bd_const::id, 1);
     EXPECT_TRUE(bd_const::hasInit);
+
+    // Every load starts again from the built-in copy; a 0 of the right type is a value like any other.
+    ASSERT_TRUE(bd_const::OnLoaded(Asset(R"({"NextPriority": [7, "x"], "IntHP": 0})"), &error)) << error;
+    EXPECT_EQ(bd_const::NextPriority, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(bd_const::IntHP, 0);
     EXPECT_FALSE(bd_const::OnLoaded(Asset("[1]"), &error));
+}
+
+TEST_F(DataTablesTest, ConstantsNeedASoundBuiltInCopy) {
+    std::string error;
+    WriteTables({{"bd_const", R"({"IntHP": "three", "ReviveHP": 3})"}});
+    EXPECT_FALSE(bd_const::OnLoaded(Asset(R"({"IntHP": 4})"), &error));
+    EXPECT_NE(error.find("IntHP"), std::string::npos) << error;
+    fs::remove(content / "builtin" / "Json" / "bd_const.json");
+    EXPECT_FALSE(bd_const::OnLoaded(Asset(R"({"IntHP": 4})"), &error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+    EXPECT_FALSE(bd_const::hasInit);
+}
+
+TEST_F(DataTablesTest, ABadlyTypedConstantInADownloadKeepsTheBuiltInValue) {
+    Json constants = DefaultConstants();
+    constants["IntHP"] = "lots";
+    constants["ReviveHP"] = 1;
+    Publish({{"bd_const", constants.dump()}});
+    ASSERT_TRUE(RunUntilLevelAfterBoot());
+    EXPECT_EQ(bd_const::IntHP, 3);
+    EXPECT_EQ(bd_const::ReviveHP, 1);
+    EXPECT_TRUE(broken.empty());
 }
 
 TEST_F(DataTablesTest, KeyedTablesKeepTheirOrderAndRejectBadRows) {

@@ -22,8 +22,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/store/Settings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ads/AdvertisingVideoController.h"
-#include "game/core/UiControls.h"
 #include "game/data/ConfigLoader.h"
 #include "game/data/GameCacheData.h"
 #include "game/platform/HeadphoneCheckController.h"
@@ -199,11 +200,11 @@ protected:
         panel.failNode = node("failNode");
         panel.goNormal = node("goNormal");
         panel.goTips = node("goTips");
-        panel.fillImage = node("fillImage").AddComponent<UiFillImage>();
-        panel.progressText = node("progressText").AddComponent<UiLabel>();
-        panel.loadingText = node("loadingText").AddComponent<UiLabel>();
-        panel.downLoadText = node("downLoadText").AddComponent<UiLabel>();
-        panel.tileText = node("tileText").AddComponent<UiLabel>();
+        panel.fillImage = node("fillImage").AddComponent<engine::ui::Image>();
+        panel.progressText = node("progressText").AddComponent<engine::ui::Text>();
+        panel.loadingText = node("loadingText").AddComponent<engine::ui::Text>();
+        panel.downLoadText = node("downLoadText").AddComponent<engine::ui::Text>();
+        panel.tileText = node("tileText").AddComponent<engine::ui::Text>();
         engine::GameObject::Create("AdvertisingVideoController").AddComponent<AdvertisingVideoController>();
     }
 

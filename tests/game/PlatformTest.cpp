@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "game/GameFixture.h"
 #include "game/ads/MaxNativeAgent.h"
 #include "game/platform/AndroidNotificationSender.h"
@@ -81,6 +82,9 @@ TEST_F(PlatformTest, TheSleepViewComesOnlyAfterThirtyIdleSeconds) {
     auto& view = engine::GameObject::Create("sleepView", &watcher.transform());
     view.SetActive(false);
     detector.sleepView = view;
+    engine::ui::Button& button =
+        engine::GameObject::Create("continueBtn", &view.transform()).AddComponent<engine::ui::Button>();
+    detector.continueBtn = button;
     for (int i = 0; i < 29 * 50; ++i) Frame(0.02);
     EXPECT_FALSE(view.activeSelf());
     MaxNativeAgent::showing = true;  // a native ad counts as activity
@@ -89,7 +93,10 @@ TEST_F(PlatformTest, TheSleepViewComesOnlyAfterThirtyIdleSeconds) {
     MaxNativeAgent::showing = false;
     for (int i = 0; i < 31 * 50; ++i) Frame(0.02);
     EXPECT_TRUE(view.activeSelf());
-    detector.OnContinueClick();
+    button.onClick.Invoke();
+    EXPECT_FALSE(view.activeSelf());
+    // Waking restarts the count.
+    for (int i = 0; i < 29 * 50; ++i) Frame(0.02);
     EXPECT_FALSE(view.activeSelf());
 }
 

@@ -20,7 +20,7 @@ TEST_F(PlayerStateTest, ASecondStoreSwitchesItselfOff) {
     EXPECT_NE(GameCacheData::Instance.Get(), &second);
 }
 
-TEST_F(PlayerStateTest, CoinsNeverDropBelowZeroAndAnalyticsHearsTheAskedAmount) {
+TEST_F(PlayerStateTest, BalancesNeverDropBelowZeroAndAnalyticsHearsTheAskedAmount) {
     struct Case {
         int balance;
         IncreaseOrDecrease how;
@@ -31,18 +31,31 @@ TEST_F(PlayerStateTest, CoinsNeverDropBelowZeroAndAnalyticsHearsTheAskedAmount) 
                           {30, IncreaseOrDecrease::Increase, 50, 80},
                           {30, static_cast<IncreaseOrDecrease>(7), 50, 30},
                           {2147483600, IncreaseOrDecrease::Increase, 100, 2147483647}};
-    for (const Case& c : cases) {
-        engine::Settings::SetInt("PlayerGold", c.balance);
-        ClearEvents();
-        EXPECT_EQ(Store().PlayerGoldUpdate(c.how, c.value), c.after);
-        EXPECT_EQ(Store().PlayerGold(), c.after);
-        const auto adds = Events("user_add");
-        if (c.how == IncreaseOrDecrease::Decrease) {
-            ASSERT_EQ(adds.size(), 1u);
-            EXPECT_EQ(adds[0]["properties"]["Coins"], -c.value);
+    struct Currency {
+        const char* key;
+        const char* property;
+        int (GameCacheData::*update)(IncreaseOrDecrease, int);
+        int (GameCacheData::*balance)() const;
+    };
+    const Currency currencies[] = {
+        {"PlayerGold", "Coins", &GameCacheData::PlayerGoldUpdate, &GameCacheData::PlayerGold},
+        {"PlayerDiamond", "Diamonds", &GameCacheData::PlayerDiamondUpdate, &GameCacheData::PlayerDiamond}};
+    for (const Currency& currency : currencies) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(currency.key) + " " + std::to_string(c.balance));
+            engine::Settings::SetInt(currency.key, c.balance);
+            ClearEvents();
+            EXPECT_EQ((Store().*currency.update)(c.how, c.value), c.after);
+            EXPECT_EQ((Store().*currency.balance)(), c.after);
+            const auto adds = Events("user_add");
+            const bool known = c.how == IncreaseOrDecrease::Decrease || c.how == IncreaseOrDecrease::Increase;
+            ASSERT_EQ(adds.size(), known ? 1u : 0u);
+            if (known) {
+                EXPECT_EQ(adds[0]["properties"][currency.property],
+                          c.how == IncreaseOrDecrease::Decrease ? -c.value : c.value);
+            }
         }
     }
-    EXPECT_EQ(Store().PlayerDiamondUpdate(IncreaseOrDecrease::Decrease, 5), 0);
 }
 
 TEST_F(PlayerStateTest, AFreshStoreSelectsAndUnlocksTheDefaultItemsOnce) {
@@ -71,6 +84,58 @@ TEST_F(PlayerStateTest, ASelectionTheCatalogueNoLongerHasFallsBackToTheDefault) 
         EXPECT_EQ(Store().GetSelectedThemeAssets()->Name, "-1");
         EXPECT_EQ(Store().GetSelectedRole(), "1");
     }
+}
+
+TEST_F(PlayerStateTest, AChoiceIsKeptWhileThereIsNoCatalogueToCheckItAgainst) {
+    Store().SetSelectedRole("2");
+    Store().SetSelectedVehicle("2");
+    Store().SetSelectedTheme("3");
+    // Before the catalogues are built, or when their file failed, the maps are empty.
+    Store().allRoleInfoDic.clear();
+    Store().allVehicleInfoDic.clear();
+    Store().allThemeInfoDic.clear();
+    EXPECT_EQ(Store().GetSelectedRoleAssets(), nullptr);
+    EXPECT_EQ(Store().GetSelectedVehicleAssets(), nullptr);
+    EXPECT_EQ(Store().GetSelectedThemeAssets(), nullptr);
+    EXPECT_EQ(Store().GetSelectedRole(), "2");
+    EXPECT_EQ(Store().GetSelectedVehicle(), "2");
+    EXPECT_EQ(Store().GetSelectedTheme(), "3");
+    Store().InitData();
+    EXPECT_EQ(Store().GetSelectedRoleAssets()->Name, "2");
+    EXPECT_EQ(Store().GetSelectedThemeAssets()->Name, "3");
+    EXPECT_EQ(Store().GetSelectedVehicleAssets()->Name, "1");  // the catalogue has no vehicle 2
+}
+
+TEST_F(PlayerStateTest, UncachedKeyFamiliesAppendTheirIds) {
+    auto& store = Store();
+    store.SetRoleProgress("7");
+    store.SetRoleProgress("7");
+    store.SetVehicleProgress("7");
+    store.SetStartSelectedRole("7");
+    store.SetStartSelectedVehicle("8");
+    store.SetStartSelectedTheme("9");
+    store.SetUseSkinNumber("7");
+    store.SetRoleNewNumber("7", 5);
+    store.SetLevelStartSum("A");
+    store.SetLevelStartSum("A");
+    store.SetFristIn("A");
+    store.SetDailySongDeliveryRweard(3, 4);
+    const std::pair<const char*, int> keys[] = {
+        {"RoleProgress_7", 2},           {"VehicleProgress_7", 1},    {"StartSelectedRole_7", 1},
+        {"StartSelectedVehicle_8", 1},   {"StartSelectedTheme_9", 1}, {"UseSkinNumber_7", 1},
+        {"RoleNewNumber_7", 5},          {"LevelStartSum_A", 2},      {"FristIn_A", 1},
+        {"DailySongDeliveryRweard_3", 4}};
+    for (const auto& [key, value] : keys) EXPECT_EQ(Int(key), value) << key;
+    EXPECT_EQ(store.GetRoleProgress("7") + store.GetLevelStartSum("A") + store.GetDailySongDeliveryRweard(3), 8);
+    EXPECT_EQ(store.GetStartSelectedTheme("7"), 0);
+    store.SetRoleProgressSum("7", 2147483647);
+    store.SetRoleProgress("7");
+    EXPECT_EQ(store.GetRoleProgress("7"), 2147483647);  // held at the top, not wrapped round
+
+    // The song played before the last change; "null" reads as the current song.
+    EXPECT_EQ(store.LatelyLevelId(), "tutorial");
+    store.LatelyLevelId("B");
+    EXPECT_EQ(store.LatelyLevelId(), "B");
 }
 
 TEST_F(PlayerStateTest, OnlyAKnownThemeNumberIsForcedBySong) {

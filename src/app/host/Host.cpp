@@ -17,7 +17,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/store/Settings.h"
-#include "engine/text/TextRenderer.h"
+#include "engine/text/TextCache.h"
 #include "game/platform/FPSLabel.h"
 
 namespace app {
@@ -27,15 +27,20 @@ namespace {
 constexpr const char* kLaunchScene = "Launch";
 // The player's audio latency in seconds; negative plays the song early.
 constexpr const char* kUserDelayKey = "User_Delay_Time";
-// Text standing in the world is drawn by the text module; the renderer only shows the picture.
+// Text standing in the world is drawn by the text module; the renderer only shows the picture. The
+// cache keeps a counter that comes back to a value (a combo after a miss) from laying it out again.
 engine::TextImage RasteriseWorldText(const engine::TextMeshRequest& request) {
     engine::text::TextStyle style;
     style.size = request.fontSize;
-    style.weight = request.bold ? 900 : 400;
+    style.weight = request.weight;
     style.wrap = false;
-    engine::text::RenderedText drawn = engine::text::TextRenderer::Get().Render(request.text, style, {0.0f, 0.0f});
-    if (drawn.pixels.empty()) return {};
-    return {engine::Texture::FromPixels(drawn.width, drawn.height, std::move(drawn.pixels)), drawn.alphaMask};
+    style.outlineWidth = request.outlineWidth;
+    style.outlineColor = request.outlineColor;
+    style.color = request.color;
+    style.language = request.language;
+    const auto drawn = engine::text::TextCache::Get().Render(request.text, style, {0.0f, 0.0f});
+    if (!drawn || drawn->pixels.empty()) return {};
+    return {engine::Texture::FromPixels(drawn->width, drawn->height, drawn->pixels), drawn->alphaMask};
 }
 
 }  // namespace
@@ -67,7 +72,7 @@ Host::Host(const HostOptions& options) : switches_(options.switches) {
     engine::TextMesh::SetRasterizer(RasteriseWorldText);
     if (options.soundDevice) {
         std::string why;
-        if (!engine::Mixer::Get().OpenDevice(&why)) engine::log::Warn("no sound device ({}); playing silently", why);
+        if (!engine::Mixer::Get().OpenDevice(&why)) engine::log::Warn("{}; playing silently", why);
     }
     // On a first launch the latency starts as this machine's own output delay, as a calibration would
     // set it, so that play starts on the beat.

@@ -1,65 +1,63 @@
 #include "content/startup/StartupScenes.h"
 
+#include "content/kit/Kit.h"
+#include "content/startup/LoadingScreen.h"
+#include "content/startup/SleepView.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ads/AdvertisingVideoController.h"
-#include "game/core/UiControls.h"
 #include "game/data/CatalogueFiles.h"
 #include "game/data/GameCacheData.h"
+#include "game/platform/FPSLabel.h"
 #include "game/platform/HeadphoneCheckController.h"
-#include "game/platform/InactivityDetector.h"
 #include "game/run/BaseGameController.h"
 #include "game/startup/AAManager.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/Launch.h"
-#include "game/startup/LoadingUIPanel.h"
 
 namespace content {
 
 namespace {
 
 using engine::GameObject;
+namespace ui = engine::ui;
 
 GameObject& Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent.transform()); }
 
-template <class Control>
-Control& Labelled(GameObject& parent, const char* name) {
-    return Child(parent, name).AddComponent<Control>();
+// Over the level's screens: the loading screen hides a level being built, and the sleep view covers
+// whatever is showing.
+constexpr int kLaunchCanvasOrder = 100;
+// The debug label is over everything.
+constexpr int kFpsCanvasOrder = 1000;
+
+// The whole screen at the reference size; everything the launch scene shows lies under it.
+ui::RectTransform& LaunchCanvas() {
+    auto& rect = ui::RectTransform::Create("LaunchCanvas");
+    auto& canvas = rect.gameObject().AddComponent<ui::Canvas>();
+    canvas.sortingOrder = kLaunchCanvasOrder;
+    canvas.barColor = kit::palette::Night;
+    return rect;
 }
 
-// The loading screen's two faces, its bar and its failed view. The screen hides itself when it wakes.
-void LoadingScreen(GameObject& root) {
-    auto& screen = Child(root, "LoadingUIPanel");
-    auto& panel = screen.AddComponent<Tonvale::Qorr::LoadingUIPanel>();
-    auto& init = Child(screen, "initNode");
-    auto& progress = Child(screen, "progressNode");
-    panel.initNode = init;
-    panel.progressNode = progress;
-    panel.fillImage = Labelled<UiFillImage>(progress, "fillImage");
-    panel.progressText = Labelled<UiLabel>(progress, "progressText");
-    auto& normal = Child(screen, "goNormal");
-    auto& tips = Child(screen, "goTips");
-    panel.goNormal = normal;
-    panel.goTips = tips;
-    panel.loadingText = Labelled<UiLabel>(normal, "loadingText");
-    panel.downLoadText = Labelled<UiLabel>(init, "downLoadText");
-    panel.tileText = Labelled<UiLabel>(tips, "tileText");
-    auto& fail = Child(screen, "failNode");
-    panel.failNode = fail;
-    auto& retry = Labelled<UiButton>(fail, "retryButton");
-    engine::Ref<Tonvale::Qorr::LoadingUIPanel> owner(panel);
-    retry.onClick = [owner] {
-        if (owner) owner->FailClick();
-    };
-}
-
-// The idle watcher's sleep view, hidden until the player has been away a while.
-void SleepView(GameObject& root) {
-    auto& watcher = Child(root, "InactivityDetector");
-    auto& detector = watcher.AddComponent<InactivityDetector>();
-    auto& view = Child(watcher, "sleepView");
-    detector.continueBtn = Labelled<UiButton>(view, "continueBtn");
-    view.SetActive(false);
-    detector.sleepView = view;
+// The frame-rate label: one line at the top left, its height a share of the screen's.
+GameObject& FpsLabelLook(engine::Transform* parent) {
+    auto& root = GameObject::Create("FPS Label", parent);
+    auto& rect = ui::RectTransform::Of(root);
+    auto& canvas = root.AddComponent<ui::Canvas>();
+    canvas.sortingOrder = kFpsCanvasOrder;
+    // Clear: on a wide window the screens below already draw the side bars.
+    canvas.barColor = {0, 0, 0, 0};
+    auto label = kit::Label(rect, "", {760, 60}, FPSLabel::kDefaultHeightShare * canvas.referenceResolution.y,
+                            kit::palette::White)
+                     .Anchor(0, 1)
+                     .At(20, -20);
+    label->style.horizontalAlign = engine::text::HorizontalAlign::Left;
+    label->style.outlineWidth = 3;
+    label->style.outlineColor = kit::palette::Night;
+    label->raycastTarget = false;
+    return root;
 }
 
 }  // namespace
@@ -80,9 +78,9 @@ void BuildLaunchScene(const LaunchSettings& settings) {
     manager.AddComponent<Tonvale::Qorr::GameManager>().cameraWeDontUse = Child(manager, "cameraWeDontUse");
     manager.AddComponent<HeadphoneCheckController>();
 
-    auto& canvas = GameObject::Create("LaunchCanvas");
-    LoadingScreen(canvas);
-    SleepView(canvas);
+    auto& canvas = LaunchCanvas();
+    startup::LoadingScreen(canvas);
+    startup::SleepView(canvas);
 
     GameObject::Create("AdvertisingVideoController").AddComponent<AdvertisingVideoController>();
 }
@@ -93,6 +91,7 @@ void BuildMainScene(engine::Scene&) {
 }
 
 void RegisterStartupScenes(LaunchSettings settings) {
+    FPSLabelStarter::look = engine::Template("FPS Label", FpsLabelLook);
     engine::SceneManager::Register("Launch", [settings](engine::Scene&) { BuildLaunchScene(settings); });
     engine::SceneManager::Register(Tonvale::Qorr::GameManager::kMainScene, BuildMainScene);
 }

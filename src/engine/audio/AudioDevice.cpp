@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/Mixer.h"
@@ -8,6 +9,25 @@
 namespace engine::audio {
 
 namespace {
+
+// libasound prints every failed probe on stderr (a machine without a sound card gets some eight lines)
+// before SDL moves on; our one warning says the same. SDL loads the library at run time, so it is
+// looked up the same way, and kept loaded for SDL to find with the quiet handler in place.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsaErrors() {
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!alsa) return true;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+            set(&IgnoreAlsaError);
+        }
+        return true;
+    }();
+    (void)done;
+}
 
 void Callback(void* user, Uint8* stream, int bytes) {
     static_cast<Mixer*>(user)->Render(reinterpret_cast<float*>(stream),
@@ -21,6 +41,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Mixer& mixer, std::string* error)
         if (error) *error = what + ": " + SDL_GetError();
         return nullptr;
     };
+    QuietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no sound system");
 
     SDL_AudioSpec want{};
@@ -51,6 +72,8 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::Start() { SDL_PauseAudioDevice(id_, 0); }
+
+void AudioDevice::SetPaused(bool paused) { SDL_PauseAudioDevice(id_, paused ? 1 : 0); }
 
 void AudioDevice::Lock() { SDL_LockAudioDevice(id_); }
 void AudioDevice::Unlock() { SDL_UnlockAudioDevice(id_); }

@@ -25,6 +25,10 @@ public:
     int bufferFrames() const { return bufferFrames_; }
 
     void Start();
+    // Holds the output (silence, no callbacks) or lets it go on from where it stopped.
+    void SetPaused(bool paused);
+    // SDL's id, as its device events name it.
+    std::uint32_t id() const { return id_; }
     // Holds the device callback off, for the rare changes that swap the mixer's buffers.
     void Lock();
     void Unlock();

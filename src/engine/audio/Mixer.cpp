@@ -74,7 +74,7 @@ bool Mixer::OpenDevice(std::string* error) {
     if (!device_) return false;
     // From here the device thread mixes, and the frame loop no longer does.
     deviceOpen_.store(true, std::memory_order_release);
-    device_->Start();
+    if (!paused_) device_->Start();
     log::Info("sound device open: {} frames a buffer, {:.1f} ms output delay", device_->bufferFrames(),
               outputDelay() * 1000.0);
     return true;
@@ -88,6 +88,14 @@ void Mixer::CloseDevice() {
 }
 
 void Mixer::SyncVirtualClock() { virtualOrigin_ = VirtualFrame() - framesMixed(); }
+
+std::uint32_t Mixer::deviceId() const { return device_ ? device_->id() : 0; }
+
+void Mixer::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (device_) device_->SetPaused(paused);
+}
 
 bool Mixer::hasDevice() const { return deviceOpen_.load(std::memory_order_acquire); }
 
@@ -275,6 +283,7 @@ void Mixer::Reset() {
     framesMixed_.store(0);
     virtualOrigin_ = 0;
     masterVolume_.store(1.0f);
+    paused_ = false;
     mixStats_ = {};
     underruns_.store(0);
     blocks_.store(0);

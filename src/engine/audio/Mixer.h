@@ -36,8 +36,15 @@ public:
     // Opens the default sound device; false, with the reason, when there is none (the mixer then
     // stays on the virtual clock and the game runs silent).
     bool OpenDevice(std::string* error = nullptr);
+    // Back on the virtual clock, from the frame the device had reached: songs go on advancing, silent.
     void CloseDevice();
     bool hasDevice() const;
+    // SDL's id of the open device, 0 without one.
+    std::uint32_t deviceId() const;
+    // Holds the device's output while the game is frozen, so that no song runs ahead of the world;
+    // it goes on from the same frame. Remembered across a reopen; no effect on the virtual clock.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
     // Seconds between a frame being mixed and it being heard: the device's buffering, 0 without one.
     double outputDelay() const;
 
@@ -91,6 +98,7 @@ private:
     std::unique_ptr<Voice[]> voices_;
     std::unique_ptr<audio::AudioDevice> device_;
     std::atomic<bool> deviceOpen_{false};
+    bool paused_ = false;
     std::atomic<float> masterVolume_{1.0f};
     std::atomic<long long> framesMixed_{0};
     long long virtualOrigin_ = 0;  // output frame at unscaled time 0

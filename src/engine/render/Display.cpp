@@ -6,6 +6,7 @@
 #include <link.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Application.h"
@@ -35,6 +36,9 @@ void PinLoadedLibraries() {
 void PinLoadedLibraries() {}
 #endif
 
+// Window creation fails inside GL setup when the driver has no usable GL (no GLX, no EGL config).
+bool FromGl(const std::string& reason) { return reason.find("GL") != std::string::npos; }
+
 // The offscreen driver draws without a window; a headless display never shows one, so it stays small.
 constexpr int kHeadlessWindowSize = 16;
 }  // namespace
@@ -57,7 +61,13 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
 void Display::Init(const DisplayOptions& options) {
     frame_ = std::make_unique<Frame>();
     headless_ = options.headless;
-    if (headless_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (headless_) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!std::getenv("WAYLAND_DISPLAY")) {
+        // Without a compositor to talk to, trying one only prints the client library's complaints
+        // before X is tried; SDL_VIDEODRIVER still wins over this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw DisplayError(std::string("no display: ") + SDL_GetError());
     }
@@ -93,6 +103,7 @@ void Display::Init(const DisplayOptions& options) {
     if (!window_) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (FromGl(reason)) throw DisplayError("no usable OpenGL ES 3.0: " + reason);
         throw DisplayError("no display: cannot open a window: " + reason);
     }
     context_ = SDL_GL_CreateContext(window_);
@@ -112,7 +123,12 @@ void Display::Init(const DisplayOptions& options) {
         throw DisplayError("no usable OpenGL ES 3.0: the driver offers " + got);
     }
     glDescription_ = std::string(version) + ", " + (rendererName ? rendererName : "unknown");
-    if (!headless_) SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    if (!headless_) {
+        // Drivers may refuse it; the frame loop then paces itself.
+        vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+        if (!options.vsync) SDL_GL_SetSwapInterval(0);
+        if (options.vsync && !vsync_) log::Info("no vsync ({}); frames are paced by the clock", SDL_GetError());
+    }
 
     PinLoadedLibraries();
     gpu::ContextCreated();
@@ -180,20 +196,26 @@ bool Display::PumpEvents(int waitMs) {
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
-                case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
                 case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
                 default: break;
             }
         }
         if (event.type == SDL_QUIT) closeRequested_ = true;
+        if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture) {
+            removedAudioDevices_.push_back(event.adevice.which);
+        }
         frame_->translator.Translate(event, out);
+        minimised_ = frame_->translator.minimised();
         any = SDL_PollEvent(&event) != 0;
     }
     for (InputEvent& e : out) Input::Push(std::move(e));
     return !closeRequested_;
+}
+
+std::vector<std::uint32_t> Display::TakeRemovedAudioDevices() {
+    std::vector<std::uint32_t> removed;
+    removed.swap(removedAudioDevices_);
+    return removed;
 }
 
 void Display::EnsureFrameBuffer() { frame_->target.Ensure(width_, height_, 1, false); }

@@ -54,6 +54,8 @@ public:
     bool headless() const { return headless_; }
     bool minimised() const { return minimised_; }
     int refreshRate() const { return refreshRate_; }
+    // Swap waits for the display: the driver took the swap interval. It may still ignore it.
+    bool vsync() const { return vsync_; }
     float dpi() const { return dpi_; }
     // A short description of the GL in use, for the log.
     const std::string& glDescription() const { return glDescription_; }
@@ -64,6 +66,9 @@ public:
     // queues them on engine::Input. With `waitMs` above 0 it sleeps until an event comes or the time
     // is up, for a minimised window. Returns false once the window was asked to close.
     bool PumpEvents(int waitMs = 0);
+    // Output devices that went away since the last call, as SDL's device ids; the event loop is the
+    // only place SDL tells.
+    std::vector<std::uint32_t> TakeRemovedAudioDevices();
     // Shows the frame drawn since the last swap; with vsync on this waits for the display.
     void Swap();
 
@@ -89,11 +94,13 @@ private:
     bool headless_ = false;
     bool minimised_ = false;
     bool closeRequested_ = false;
+    bool vsync_ = false;
     int width_ = 0, height_ = 0;
     float pixelRatio_ = 1.0f;
     float dpi_ = 96.0f;
     int refreshRate_ = 60;
     std::string glDescription_;
+    std::vector<std::uint32_t> removedAudioDevices_;
     struct Frame;
     std::unique_ptr<Frame> frame_;
 };

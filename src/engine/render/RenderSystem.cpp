@@ -131,24 +131,33 @@ void RenderSystem::RenderCamera(Camera& camera) {
     view.Build(camera, camera.worldToCameraMatrix(), camera.projectionMatrix());
     DrawList list(view);
     // Listeners may draw other cameras, which changes the registry: walk a copy.
-    const std::vector<Ref<Renderer>> renderers = Renderer::all();
-    for (const Ref<Renderer>& ref : renderers) {
+    std::vector<Ref<Renderer>> renderers = Renderer::all();
+    std::erase_if(renderers, [&](const Ref<Renderer>& ref) {
         Renderer* r = ref.Get();
-        if (!r || !r->isActiveAndEnabled()) continue;
+        if (!r || !r->isActiveAndEnabled()) return true;
         const int layer = r->gameObject().layer();
-        if (layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
+        if (layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) return true;
         if (!view.Visible(r->worldBounds())) {
             ++s.stats.culled;
-            continue;
+            return true;
         }
-        if (s.nesting == 1) {
-            for (const auto& c : r->gameObject().components()) {
+        return false;
+    });
+    // Every listener runs before the first submit: the list holds plain pointers to materials and
+    // meshes, which a listener may replace (and so free) on any renderer.
+    if (s.nesting == 1) {
+        for (const Ref<Renderer>& ref : renderers) {
+            if (!ref || !ref->isActiveAndEnabled()) continue;
+            for (const auto& c : ref->gameObject().components()) {
                 auto* listener = dynamic_cast<RenderListener*>(c.get());
                 if (!listener || !c->IsAlive() || !c->isActiveAndEnabled()) continue;
                 Runtime::Get().Guard("OnWillRenderObject", [&] { listener->OnWillRenderObject(camera); });
             }
-            if (!ref || !r->isActiveAndEnabled()) continue;
         }
+    }
+    for (const Ref<Renderer>& ref : renderers) {
+        Renderer* r = ref.Get();
+        if (!r || !r->isActiveAndEnabled()) continue;
         Runtime::Get().Guard("render", [&] { r->Submit(list); });
         r->visible_ = true;
     }

@@ -49,8 +49,17 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(WindowEvent{WK::FocusGained}); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(WindowEvent{WK::FocusLost}); break;
-                case SDL_WINDOWEVENT_MINIMIZED: out.push_back(WindowEvent{WK::Minimised}); break;
-                case SDL_WINDOWEVENT_RESTORED: out.push_back(WindowEvent{WK::Restored}); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (!minimised_) out.push_back(WindowEvent{WK::Minimised});
+                    minimised_ = true;
+                    break;
+                // Window managers bring a window back with any of these, and some send several.
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    if (minimised_) out.push_back(WindowEvent{WK::Restored});
+                    minimised_ = false;
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     out.push_back(WindowEvent{WK::Resized, drawableWidth_, drawableHeight_});
                     break;

@@ -21,6 +21,8 @@ public:
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
 
     static Key KeyOf(int sdlKeycode);
+    // Minimised and Restored come once each way, whichever of SDL's events brings the window back.
+    bool minimised() const { return minimised_; }
 
 private:
     Vec2 FromWindow(float x, float y) const;
@@ -30,6 +32,7 @@ private:
 
     int windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;
     Vec2 mouse_{0.0f};
+    bool minimised_ = false;
     struct Finger {
         std::int64_t sdl;
         int id;

@@ -1,5 +1,7 @@
 #include "engine/render/TextMesh.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -16,22 +18,41 @@ TextMesh::Rasterizer& Installed() {
 void TextMesh::SetRasterizer(Rasterizer rasterizer) { Installed() = std::move(rasterizer); }
 bool TextMesh::hasRasterizer() { return static_cast<bool>(Installed()); }
 
-void TextMesh::SetText(std::string text) {
-    if (text == request_.text) return;
-    request_.text = std::move(text);
+void TextMesh::Change(TextMeshRequest next) {
+    if (next == request_) return;
+    request_ = std::move(next);
     dirty_ = true;
+}
+
+void TextMesh::SetText(std::string text) {
+    TextMeshRequest next = request_;
+    next.text = std::move(text);
+    Change(std::move(next));
 }
 
 void TextMesh::SetFontSize(float pixels) {
-    if (pixels == request_.fontSize) return;
-    request_.fontSize = pixels;
-    dirty_ = true;
+    TextMeshRequest next = request_;
+    next.fontSize = pixels;
+    Change(std::move(next));
 }
 
-void TextMesh::SetBold(bool bold) {
-    if (bold == request_.bold) return;
-    request_.bold = bold;
-    dirty_ = true;
+void TextMesh::SetWeight(int weight) {
+    TextMeshRequest next = request_;
+    next.weight = weight;
+    Change(std::move(next));
+}
+
+void TextMesh::SetOutline(float widthPixels, const Color& outlineColor) {
+    TextMeshRequest next = request_;
+    next.outlineWidth = std::max(0.0f, widthPixels);
+    next.outlineColor = outlineColor;
+    Change(std::move(next));
+}
+
+void TextMesh::SetLanguage(std::string language) {
+    TextMeshRequest next = request_;
+    next.language = std::move(language);
+    Change(std::move(next));
 }
 
 void TextMesh::SetImage(TextImage image) {
@@ -40,6 +61,12 @@ void TextMesh::SetImage(TextImage image) {
 }
 
 const TextImage& TextMesh::image() {
+    // The alpha stays with the vertex colour, so that a fade draws nothing again.
+    const Color fill = request_.outlineWidth > 0 ? color.WithAlpha(1.0f) : Color{};
+    if (fill != request_.color) {
+        request_.color = fill;
+        dirty_ = true;
+    }
     if (dirty_) {
         dirty_ = false;
         image_ = {};
@@ -77,7 +104,7 @@ void TextMesh::Submit(DrawList& list) {
     vertices_.clear();
     indices_.clear();
     AppendQuad(vertices_, indices_, Vec3(model[3]), Vec3(model[0]) * s.x, Vec3(model[1]) * s.y, anchor,
-               PackColor(color), img.texture->isRenderTarget());
+               PackColor(img.alphaMask ? color : Color{1, 1, 1, color.a}), img.texture->isRenderTarget());
     list.AddDynamic(vertices_, indices_, m, sortingOrder, Vec3(model[3]));
 }
 

@@ -2,8 +2,8 @@
 // Text standing in the world: a picture of the text on a rectangle in the object's xy plane.
 //
 // The renderer does not lay text out itself. The host installs a rasteriser (the engine's text module
-// serves) and the picture is made again whenever the text or its look changes; or a picture can be
-// given directly.
+// serves, through its cache) and the picture is made again whenever the request changes; or a picture
+// can be given directly.
 
 #include <functional>
 #include <memory>
@@ -15,10 +15,19 @@ namespace engine {
 
 class Texture;
 
+// What the picture shows; the rasteriser draws it as the text module's style of the same names.
 struct TextMeshRequest {
     std::string text;
-    float fontSize = 64;  // pixels of the picture per em
-    bool bold = true;
+    float fontSize = 64;     // pixels of the picture per em
+    int weight = 900;        // as in CSS, 100 to 1000
+    float outlineWidth = 0;  // pixels of the picture; 0 for none
+    Color outlineColor{0, 0, 0, 1};
+    // The fill, baked into the picture with an outline (the mesh's colour); otherwise the picture is
+    // coverage, tinted when drawn, and this stays white.
+    Color color;
+    // A language tag ("ja", "ar"): picks the glyph forms of characters that scripts share.
+    std::string language;
+    friend bool operator==(const TextMeshRequest&, const TextMeshRequest&) = default;
 };
 
 struct TextImage {
@@ -37,7 +46,12 @@ public:
     void SetText(std::string text);
     float fontSize() const { return request_.fontSize; }
     void SetFontSize(float pixels);
-    void SetBold(bool bold);
+    void SetBold(bool bold) { SetWeight(bold ? 900 : 400); }
+    void SetWeight(int weight);
+    // An outline bakes `color` into the picture, so a change of colour draws it again.
+    void SetOutline(float widthPixels, const Color& outlineColor);
+    void SetLanguage(std::string language);
+    const TextMeshRequest& request() const { return request_; }
 
     Color color;
     // World units per pixel of the picture.
@@ -57,6 +71,7 @@ protected:
 
 private:
     Vec2 WorldSize() const;
+    void Change(TextMeshRequest next);
     TextMeshRequest request_;
     TextImage image_;
     bool dirty_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 // What the UI toolkit hands the renderer each frame: triangles in screen pixels
-// (origin bottom left, y up) grouped by texture and clip rectangle, drawn after the scene cameras.
+// (origin bottom left, y up) grouped by texture, material and clip rectangle, drawn after the scene
+// cameras.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class Material;
 class Texture;
 
 struct UiVertex {
@@ -25,6 +27,9 @@ struct UiDrawCommand {
     std::uint32_t indexCount = 0;
     // For text: the texture holds coverage in alpha only and is tinted by the vertex colour.
     bool alphaMask = false;
+    // Draws with this material's shader and properties instead of the UI's own; the texture goes to
+    // its _MainTex.
+    std::shared_ptr<Material> material;
 };
 
 struct UiDrawList {
@@ -40,12 +45,25 @@ struct UiDrawList {
     }
 };
 
-// The lists drawn this frame; the UI submits in its late update, the renderer reads them in the draw.
+// The lists drawn this frame. The UI builds and submits them once a frame, when the renderer asks for
+// them (Build) or in the draw phase, whichever comes first.
 class UiDrawQueue {
 public:
     static void Submit(const UiDrawList* list);
     static const std::vector<const UiDrawList*>& lists();
     static void Clear();
+
+    using Builder = void (*)();
+    static void SetBuilder(Builder build) { builder() = build; }
+    static void Build() {
+        if (Builder build = builder()) build();
+    }
+
+private:
+    static Builder& builder() {
+        static Builder build = nullptr;
+        return build;
+    }
 };
 
 }  // namespace engine

@@ -3,22 +3,33 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
 
 namespace engine::gpu {
 
 namespace {
+// Also the vertex stage of materials, so it fills every input the shared fragment prelude declares.
 const char* const kVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
+out vec3 vWorldPos;
+out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
+    vWorldPos = vec3(aPosition, 0.0);
+    vNormal = vec3(0.0, 0.0, -1.0);
     vUv = aUv;
     vColor = aColor;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
@@ -48,6 +59,30 @@ bool ListIsSound(const UiDrawList& list) {
     }
     return true;
 }
+
+// The uniforms that material properties feed: all but the renderer's own ("u" and a capital).
+void FindSlots(Program& p) {
+    GLint count = 0;
+    glGetProgramiv(p.name, GL_ACTIVE_UNIFORMS, &count);
+    int unit = 0;
+    for (GLint i = 0; i < count; ++i) {
+        char uniformName[128] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(p.name, static_cast<GLuint>(i), sizeof uniformName, nullptr, &size, &type, uniformName);
+        if (uniformName[0] == 'u' && uniformName[1] >= 'A' && uniformName[1] <= 'Z') continue;
+        if (std::strncmp(uniformName, "gl_", 3) == 0) continue;
+        Program::Slot slot;
+        slot.property = Material::PropertyToId(uniformName);
+        slot.location = glGetUniformLocation(p.name, uniformName);
+        slot.type = type;
+        if (type == GL_SAMPLER_2D) {
+            slot.unit = unit++;
+            glUniform1i(slot.location, slot.unit);
+        }
+        p.slots.push_back(slot);
+    }
+}
 }  // namespace
 
 UiPass::~UiPass() {
@@ -57,6 +92,29 @@ UiPass::~UiPass() {
         glDeleteBuffers(1, &vbo_);
         glDeleteBuffers(1, &ibo_);
     }
+}
+
+UiPass::MaterialProgram* UiPass::ProgramFor(const std::shared_ptr<Shader>& shader) {
+    MaterialProgram& entry = materials_[shader.get()];
+    if (entry.program && entry.program->generation == generation() && entry.shader.lock() == shader) {
+        return entry.program->failed ? nullptr : &entry;
+    }
+    entry.shader = shader;
+    entry.program = std::make_unique<Program>();
+    Program& p = *entry.program;
+    p.generation = generation();
+    std::string error;
+    p.name = LinkProgram(kVertex, shader_library::FragmentPrelude() + shader->fragmentSource(), error);
+    if (!p.name) {
+        p.failed = true;
+        log::Error("UI shader {} does not compile: {}", shader->name(), error);
+        return nullptr;
+    }
+    glUseProgram(p.name);
+    entry.screen = glGetUniformLocation(p.name, "uScreen");
+    p.time = glGetUniformLocation(p.name, "uTime");
+    FindSlots(p);
+    return &entry;
 }
 
 bool UiPass::Prepare() {
@@ -92,6 +150,8 @@ bool UiPass::Prepare() {
 }
 
 int UiPass::Draw(int width, int height) {
+    UiDrawQueue::Build();
+    std::erase_if(materials_, [](const auto& entry) { return entry.second.shader.expired(); });
     std::vector<const UiDrawList*> lists;
     for (const UiDrawList* list : UiDrawQueue::lists()) {
         if (list && !list->commands.empty()) lists.push_back(list);
@@ -107,8 +167,10 @@ int UiPass::Draw(int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
+    const float screenWidth = static_cast<float>(width), screenHeight = static_cast<float>(height);
     glUseProgram(program_);
-    glUniform2f(screen_, static_cast<float>(width), static_cast<float>(height));
+    glUniform2f(screen_, screenWidth, screenHeight);
+    GLuint current = program_;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glActiveTexture(GL_TEXTURE0);
@@ -131,8 +193,32 @@ int UiPass::Draw(int width, int height) {
             if (x1 <= x0 || y1 <= y0) continue;
             glScissor(x0, y0, x1 - x0, y1 - y0);
             const GLuint texture = c.texture ? PrepareTexture(*c.texture) : 0;
-            glBindTexture(GL_TEXTURE_2D, texture ? texture : WhiteTexture());
-            glUniform1f(mask_, c.alphaMask && texture ? 1.0f : 0.0f);
+            if (c.material && c.material->shader()) {
+                MaterialProgram* entry = ProgramFor(c.material->shader());
+                if (!entry) continue;  // a shader that does not compile draws nothing
+                Program& p = *entry->program;
+                if (current != p.name) {
+                    glUseProgram(p.name);
+                    glUniform2f(entry->screen, screenWidth, screenHeight);
+                    glUniform1f(p.time, static_cast<float>(Time::time()));
+                    current = p.name;
+                }
+                ApplyMaterial(p, *c.material);
+                // The graphic's own texture (a sprite's atlas, say) takes the material's main one.
+                for (const Program::Slot& slot : p.slots) {
+                    if (slot.property != Material::kMainTex || slot.type != GL_SAMPLER_2D || !texture) continue;
+                    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot.unit));
+                    glBindTexture(GL_TEXTURE_2D, texture);
+                    glActiveTexture(GL_TEXTURE0);
+                }
+            } else {
+                if (current != program_) {
+                    glUseProgram(program_);
+                    current = program_;
+                }
+                glBindTexture(GL_TEXTURE_2D, texture ? texture : WhiteTexture());
+                glUniform1f(mask_, c.alphaMask && texture ? 1.0f : 0.0f);
+            }
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(c.firstIndex) * sizeof(std::uint32_t)));
             ++draws;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentKinds.h"
@@ -108,6 +109,7 @@ void EventSystem::Process(const std::vector<InputEvent>& events) {
                 Scroll(mouse, e->wheel);
                 continue;
             }
+            if (!Admits(*e)) continue;
             Pointer& p = pointers_[e->id];
             p.data.pointerId = e->id;
             // A finger comes into being with its press, over what it lands on.
@@ -134,6 +136,20 @@ void EventSystem::Process(const std::vector<InputEvent>& events) {
             Execute<TextInputHandler>(selected_.Get(), [&](TextInputHandler& h) { h.OnTextInput(t->text); });
         }
     }
+}
+
+bool EventSystem::Admits(const PointerEvent& e) {
+    if (Application::multiTouchEnabled()) {
+        owner_.reset();
+        return true;
+    }
+    if (owner_ && *owner_ != e.id) return false;
+    if (e.kind == PointerEvent::Kind::Down) {
+        owner_ = e.id;
+    } else if (e.kind == PointerEvent::Kind::Up) {
+        owner_.reset();
+    }
+    return true;
 }
 
 void EventSystem::Move(Pointer& p, Vec2 position) {
@@ -181,7 +197,6 @@ void EventSystem::Press(Pointer& p) {
     d.dragging = false;
     d.delta = Vec2(0.0f);
     d.pressPosition = d.position;
-    d.used = false;
     GameObject* current = d.pointerCurrentRaycast.Get();
 
     // A press elsewhere drops the selection; a selectable that takes the press selects itself.
@@ -245,6 +260,7 @@ void EventSystem::Scroll(Pointer& p, Vec2 wheel) {
 
 void EventSystem::Reset() {
     pointers_.clear();
+    owner_.reset();
     selected_ = nullptr;
 }
 

@@ -7,6 +7,7 @@
 // through. Screen points are pixels, origin bottom left.
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -100,6 +101,9 @@ private:
     // As the public ones, with layouts taken as they are (the frame brought them up to date).
     std::vector<RaycastHit> Raycast(Vec2 screenPoint);
     GameObject* Topmost(Vec2 screenPoint);
+    // With multi-touch off, the first finger down owns the pointer until it lifts, and the others'
+    // events are dropped.
+    bool Admits(const PointerEvent& event);
     void Move(Pointer& p, Vec2 position);
     void EnterAndExit(Pointer& p, GameObject* target);
     void Press(Pointer& p);
@@ -108,6 +112,7 @@ private:
     void Scroll(Pointer& p, Vec2 wheel);
 
     std::map<int, Pointer> pointers_;
+    std::optional<int> owner_;
     Ref<GameObject> selected_;
 };
 

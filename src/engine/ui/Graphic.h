@@ -8,8 +8,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Material;
 class Texture;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -20,6 +21,11 @@ class RectTransform;
 class Graphic : public Component {
 public:
     Color color;
+    // Draws with this material's shader and properties instead of the UI's own; none draws plain. Its
+    // fragment stage sees vUv, vColor (colour, tint and group alpha) and vWorldPos.xy, the screen
+    // pixel (origin bottom left); the graphic's texture feeds _MainTex. Shared: a change shows on
+    // every graphic that holds it.
+    std::shared_ptr<Material> material;
     // Only raycast targets are hit; a touch on anything else goes to what lies below.
     bool raycastTarget = true;
 

@@ -23,8 +23,6 @@ struct PointerEventData {
     Ref<GameObject> pointerDrag;
     // The topmost hit at the current position; none off every target.
     Ref<GameObject> pointerCurrentRaycast;
-    // Set by a handler to keep the event from a parent's handler where that applies.
-    bool used = false;
 };
 
 }  // namespace engine::ui

@@ -50,6 +50,7 @@ UiSystem& UiSystem::Get() {
         Input::Install();
         auto* s = new UiSystem;
         Runtime::Get().AddSystem(s);
+        UiDrawQueue::SetBuilder([] { UiSystem::Get().BuildIfStale(); });
         return s;
     }();
     return *system;
@@ -142,7 +143,12 @@ void UiSystem::UpdateLayout() {
     }
 }
 
+void UiSystem::BuildIfStale() {
+    if (stale_) BuildDrawLists();
+}
+
 void UiSystem::BuildDrawLists() {
+    stale_ = false;
     UpdateLayout();
     built_.clear();
     size_t used = 0;
@@ -169,7 +175,10 @@ void UiSystem::Draw(std::uint32_t begin, UiDrawList& list) {
         Rect clip;
         float alpha;
     };
-    std::vector<Scope> scopes{{nodes_[begin].end, kNoClip, 1.0f}};
+    // A canvas drawn in a list of its own still fades with the groups it sits in.
+    const Transform* parent = nodes_[begin].object->transform().parent();
+    const float outer = parent ? CanvasGroup::On(parent->gameObject()).alpha : 1.0f;
+    std::vector<Scope> scopes{{nodes_[begin].end, kNoClip, outer}};
     for (std::uint32_t i = begin; i < nodes_[begin].end;) {
         while (i >= scopes.back().end) scopes.pop_back();
         const Node& n = nodes_[i];
@@ -243,12 +252,12 @@ void UiSystem::Emit(Graphic& g, const Rect& clip, float alpha, UiDrawList& list)
     const Vec4 c = ToClip(clip);
     if (!list.commands.empty()) {
         UiDrawCommand& last = list.commands.back();
-        if (last.texture == texture && last.clip == c && last.alphaMask == mask) {
+        if (last.texture == texture && last.clip == c && last.alphaMask == mask && last.material == g.material) {
             last.indexCount += count;
             return;
         }
     }
-    list.commands.push_back({texture, c, first, count, mask});
+    list.commands.push_back({texture, c, first, count, mask, g.material});
 }
 
 void UiSystem::AddBars(Canvas& root, UiDrawList& list) {
@@ -264,7 +273,7 @@ void UiSystem::AddBars(Canvas& root, UiDrawList& list) {
     list.vertices.insert(list.vertices.end(), bars.vertices().begin(), bars.vertices().end());
     for (std::uint32_t i : bars.indices()) list.indices.push_back(base + i);
     list.commands.push_back(
-        {nullptr, ToClip(kNoClip), first, static_cast<std::uint32_t>(bars.indices().size()), false});
+        {nullptr, ToClip(kNoClip), first, static_cast<std::uint32_t>(bars.indices().size()), false, nullptr});
 }
 
 const UiDrawList* UiSystem::DrawListOf(const Canvas& root) const {
@@ -282,7 +291,10 @@ void UiSystem::OnPhase(Phase phase) {
             EventSystem::Get().Process(events);
         }
     } else if (phase == Phase::LateUpdate) {
-        BuildDrawLists();
+        // A long frame runs several steps and one draw: build once, for the draw.
+        stale_ = true;
+    } else if (phase == Phase::Draw) {
+        BuildIfStale();
     }
 }
 
@@ -290,6 +302,7 @@ void UiSystem::Reset() {
     ForgetComponentKinds();
     canvases_.clear();
     built_.clear();
+    stale_ = false;
     UiDrawQueue::Clear();
     pool_.clear();
     EventSystem::Get().Reset();

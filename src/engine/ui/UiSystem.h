@@ -1,8 +1,10 @@
 #pragma once
-// Takes the UI through the frame: the event system after input; layouts, positions and the
-// batched draw lists (one per draw-root canvas) after the late updates.
+// Takes the UI through the frame: the event system after input; layouts, text, positions and the
+// batched draw lists (one per draw-root canvas) once a frame, for its draw, however many steps it
+// ran. The hit test brings layouts up to date by itself in between.
 //
-// Batching: consecutive elements with the same texture, clip and kind of texture share one command.
+// Batching: consecutive elements with the same texture, material, clip and kind of texture share one
+// command.
 
 #include <cstdint>
 #include <deque>
@@ -35,6 +37,8 @@ public:
     void UpdateLayout();
     // Builds and submits this frame's draw lists.
     void BuildDrawLists();
+    // Builds them when a step ran since the last build.
+    void BuildIfStale();
     // The list last built for a draw root; none before its first frame.
     const UiDrawList* DrawListOf(const Canvas& root) const;
 
@@ -72,6 +76,7 @@ private:
     MeshBuilder mesh_;
     std::vector<Graphic*> graphics_;  // of the object being drawn
     float scale_ = 1;                 // pixels per unit of the list being built
+    bool stale_ = false;              // a step ran since the lists were built
 };
 
 }  // namespace engine::ui

@@ -41,15 +41,7 @@ bool IsNewDay(std::string_view stamp) {
 
 std::vector<std::string> Split(std::string_view text) {
     if (text.empty()) return {std::string(kNever)};
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == '_') {
-            parts.emplace_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
+    return StoredText::Split(text, '_');
 }
 
 }  // namespace DayStamp

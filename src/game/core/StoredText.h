@@ -3,7 +3,9 @@
 // either a value or nothing, and treats nothing as "never set".
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Clock.h"
 
@@ -20,5 +22,7 @@ namespace StoredText {
 
 // a + b, held at the ends of the int range, for counters read back from the store.
 int Plus(int a, int b);
+// The parts between the separators, empty ones included: "" gives one empty part.
+std::vector<std::string> Split(std::string_view text, char separator);
 
 }  // namespace StoredText

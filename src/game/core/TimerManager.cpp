@@ -1,12 +1,11 @@
 #include "game/core/TimerManager.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/core/LogManager.h"
 #include "game/core/TimerRunner.h"
 
 TimerManager::LoopTimerEvent::LoopTimerEvent(float interval, Callback action, int timerId,
@@ -36,15 +35,8 @@ bool TimerManager::OwnerGone(bool hasOwner, const engine::Ref<const engine::Life
     return hasOwner && !owner;
 }
 
-void TimerManager::RunGuarded(const Callback& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        LogManager::LogWarning(e.what());
-    } catch (...) {
-        LogManager::LogWarning("timer callback failed");
-    }
-}
+// A throwing callback is logged and reported, and the other timers still run.
+void TimerManager::RunGuarded(const Callback& action) { engine::Runtime::Get().Guard("timer", action); }
 
 int TimerManager::NextId() { return ++_nextTimerId; }
 

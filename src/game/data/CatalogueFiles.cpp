@@ -1,8 +1,11 @@
 #include "game/data/CatalogueFiles.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/core/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
 #include "game/data/GameCacheData.h"
 #include "game/data/TableJson.h"
 
@@ -108,17 +111,35 @@ std::vector<Record> ReadList(const Json& doc) {
     return out;
 }
 
+// The scene's scalar values and card looks, all or none.
+struct Scalars {
+    std::string GuideMusicName;
+    std::string onTrialName;
+    float onTrialTime = 0;
+    std::vector<std::string> themeBG;
+    std::vector<std::string> goShopThemeModel;
+    RandomThemeData randomThemeData;
+};
+
 void ReadScalars(const Json& doc, GameCacheData& store) {
     if (!doc.is_object()) throw TableJson::FieldError("not a JSON object");
-    Read(doc, "GuideMusicName", store.GuideMusicName);
-    Read(doc, "onTrialName", store.onTrialName);
-    Read(doc, "onTrialTime", store.onTrialTime);
-    Read(doc, "themeBG", store.themeBG);
-    Read(doc, "goShopThemeModel", store.goShopThemeModel);
+    Scalars s{store.GuideMusicName, store.onTrialName,      store.onTrialTime,
+              store.themeBG,        store.goShopThemeModel, store.randomThemeData};
+    Read(doc, "GuideMusicName", s.GuideMusicName);
+    Read(doc, "onTrialName", s.onTrialName);
+    Read(doc, "onTrialTime", s.onTrialTime);
+    Read(doc, "themeBG", s.themeBG);
+    Read(doc, "goShopThemeModel", s.goShopThemeModel);
     if (const auto it = doc.find("randomThemeData"); it != doc.end()) {
         if (!it->is_object()) throw TableJson::FieldError("randomThemeData is not an object");
-        ReadRecord(*it, store.randomThemeData);
+        ReadRecord(*it, s.randomThemeData);
     }
+    store.GuideMusicName = std::move(s.GuideMusicName);
+    store.onTrialName = std::move(s.onTrialName);
+    store.onTrialTime = s.onTrialTime;
+    store.themeBG = std::move(s.themeBG);
+    store.goShopThemeModel = std::move(s.goShopThemeModel);
+    store.randomThemeData = std::move(s.randomThemeData);
 }
 
 constexpr const char* kFiles[] = {
@@ -161,7 +182,9 @@ bool ApplyText(GameCacheData& store, std::string_view fileName, std::string_view
             store.goLuckyDrawRewards = ReadList<GoLuckyDrawData>(doc);
         else if (fileName == "starReward") {
             if (!doc.is_object()) throw TableJson::FieldError("not a JSON object");
-            ReadRecord(doc, store.starReward);
+            StarReward reward = store.starReward;
+            ReadRecord(doc, reward);
+            store.starReward = std::move(reward);
         } else if (fileName == "GameCacheData") {
             ReadScalars(doc, store);
         } else {
@@ -181,8 +204,12 @@ std::string ApplyBuiltin(GameCacheData& store) {
         const auto text = engine::Resources::Load<engine::TextAsset>(std::string(kFolder) + file);
         std::string error = "missing";
         if (text && ApplyText(store, file, text->text(), &error)) continue;
-        engine::log::Error("catalogue {}: {}", file, error);
-        failed += failed.empty() ? file : std::string(", ") + file;
+        failed += fmt::format("{}{} ({})", failed.empty() ? "" : ", ", file, error);
+    }
+    if (!failed.empty()) {
+        // Without its catalogues the game has nothing to sell, reward or select.
+        engine::Runtime::Get().ReportError("catalogues", "built-in catalogue files cannot be loaded: " + failed);
+        engine::Application::Quit();
     }
     return failed;
 }

@@ -30,7 +30,7 @@
 //    "catAudio": ["cat_3"], "roleType": 0}
 //
 // Members that are missing keep the record's default (0, "" or an empty list); unknown members are
-// ignored. A file that is missing or does not parse leaves its list empty and logs one error.
+// ignored. A file that does not parse leaves its list as it was.
 
 #include <string>
 #include <string_view>
@@ -42,8 +42,9 @@ namespace CatalogueFiles {
 // The built-in resource folder the files are found under.
 inline constexpr std::string_view kFolder = "Catalogues/";
 
-// Fills the catalogue and record fields of the store from the built-in files. Returns the names
-// of the files that were missing or unreadable (empty when all loaded).
+// Fills the catalogue and record fields of the store from the built-in files. A file that is
+// missing or unreadable is an error naming it, and the game quits. Returns the names of those
+// files with their reasons (empty when all loaded).
 std::string ApplyBuiltin(GameCacheData& store);
 
 // Fills the fields from one file's text; false, with the reason in `error`, when it does not parse.

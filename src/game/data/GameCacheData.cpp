@@ -17,14 +17,23 @@ namespace {
 const engine::Stored<int> PlayerGoldKey{"PlayerGold", 0};
 const engine::Stored<int> PlayerDiamondKey{"PlayerDiamond", 0};
 
-// The new balance after a change; overspending leaves 0.
-int Changed(int balance, IncreaseOrDecrease IOD, int value) {
+// Changes a balance and reports the asked amount, not the clamped change; overspending leaves 0.
+int UpdateBalance(const engine::Stored<int>& key, IncreaseOrDecrease IOD, int value, void (*report)(int)) {
+    const int balance = key.Get();
+    const int minus = value == INT32_MIN ? INT32_MAX : -value;
+    int updated = balance;
     switch (IOD) {
         case IncreaseOrDecrease::Decrease:
-            return std::max(0, StoredText::Plus(balance, value == INT32_MIN ? INT32_MAX : -value));
-        case IncreaseOrDecrease::Increase: return StoredText::Plus(balance, value);
+            report(minus);
+            updated = std::max(0, StoredText::Plus(balance, minus));
+            break;
+        case IncreaseOrDecrease::Increase:
+            report(value);
+            updated = StoredText::Plus(balance, value);
+            break;
     }
-    return balance;
+    key.Set(updated);
+    return updated;
 }
 
 void FillByName(std::map<std::string, RoleAssets, std::less<>>& map, const std::vector<RoleAssets>& list) {
@@ -92,32 +101,16 @@ bool GameCacheData::SetMusicInfoDic(int key, std::vector<datatable_level> musicI
 int GameCacheData::PlayerGold() const { return PlayerGoldKey.Get(); }
 
 int GameCacheData::PlayerGoldUpdate(IncreaseOrDecrease IOD, int value) {
-    const int balance = PlayerGoldKey.Get();
-    if (IOD == IncreaseOrDecrease::Decrease) {
-        if (InternalUIRootUIPanel::Instance) {
-            if (AudioUIPanel* audio = InternalUIRootUIPanel::Instance->GetAudioUIPanel()) audio->GoldAudio();
-        }
-        AnalyticsUtility::UserAdd_Coins(value == INT32_MIN ? INT32_MAX : -value);
-    } else if (IOD == IncreaseOrDecrease::Increase) {
-        AnalyticsUtility::UserAdd_Coins(value);
+    if (IOD == IncreaseOrDecrease::Decrease && InternalUIRootUIPanel::Instance) {
+        if (AudioUIPanel* audio = InternalUIRootUIPanel::Instance->GetAudioUIPanel()) audio->GoldAudio();
     }
-    const int updated = Changed(balance, IOD, value);
-    PlayerGoldKey.Set(updated);
-    return updated;
+    return UpdateBalance(PlayerGoldKey, IOD, value, AnalyticsUtility::UserAdd_Coins);
 }
 
 int GameCacheData::PlayerDiamond() const { return PlayerDiamondKey.Get(); }
 
 int GameCacheData::PlayerDiamondUpdate(IncreaseOrDecrease IOD, int value) {
-    const int balance = PlayerDiamondKey.Get();
-    if (IOD == IncreaseOrDecrease::Decrease) {
-        AnalyticsUtility::UserAdd_Diamonds(value == INT32_MIN ? INT32_MAX : -value);
-    } else if (IOD == IncreaseOrDecrease::Increase) {
-        AnalyticsUtility::UserAdd_Diamonds(value);
-    }
-    const int updated = Changed(balance, IOD, value);
-    PlayerDiamondKey.Set(updated);
-    return updated;
+    return UpdateBalance(PlayerDiamondKey, IOD, value, AnalyticsUtility::UserAdd_Diamonds);
 }
 
 void GameCacheData::ShowBanner(const std::string& adsType, const std::string& levelname) {

@@ -74,8 +74,11 @@ public:
     std::map<std::string, RoleAssets, std::less<>> allRoleInfoDic, allVehicleInfoDic, allThemeInfoDic;
 
     // ---- In memory: every launch starts from these ----
+    // Progress fractions of the star thresholds: 1, 2 and 3 stars, then the endless laps' stars.
+    static constexpr std::array<float, 6> kStarCrownPercentage{0.3f, 0.65f, 1.0f, 1.333f, 1.666f, 2.0f};
+
     int playNumber = 0;
-    std::array<float, 6> starCrownPercentage{0.3f, 0.65f, 1.0f, 1.333f, 1.666f, 2.0f};
+    std::array<float, 6> starCrownPercentage = kStarCrownPercentage;
     std::array<int, 6> goldReward{45, 60, 75, 10, 10, 20};
     int getGolReward = 0;
     bool isFirstGame = true;
@@ -119,6 +122,56 @@ public:
     const MusicGroups& GetMusicInfoDic() const { return musicInfoDic; }
     void SetFailNumber() { ++failNumber; }
 
+    // ---- In-memory properties: plain reads and writes of the fields above ----
+    const std::string& PlayLevelType() const { return playLevelType; }
+    void SetPlayLevelType(const std::string& value) { playLevelType = value; }
+    int LevelQuitvalue() const { return levelQuitvalue; }
+    void SetLevelQuitvalue(int value) { levelQuitvalue = value; }
+    const engine::DateTime& LevelInTime() const { return levelInTime; }
+    void SetLevelInTime(const engine::DateTime& value) { levelInTime = value; }
+    const std::string& SelectedMusicItmeID() const { return selectedMusicItmeID; }
+    void SetSelectedMusicItmeID(const std::string& value) { selectedMusicItmeID = value; }
+    int StarCrownCount() const { return starCrownCount; }
+    void SetStarCrownCount(int value) { starCrownCount = value; }
+    int RetryNumber() const { return retryNumber; }
+    void SetRetryNumber(int value) { retryNumber = value; }
+    int RetrySucceedNumber() const { return retrySucceedNumber; }
+    void SetRetrySucceedNumber(int value) { retrySucceedNumber = value; }
+    bool IsMusicDisable() const { return isMusicDisable; }
+    void SetIsMusicDisable(bool value) { isMusicDisable = value; }
+    bool IsPlayAd() const { return isPlayAd; }
+    void SetIsPlayAd(bool value) { isPlayAd = value; }
+    const std::string& BgMusicSourceClip() const { return bgMusicSourceClip; }
+    void SetBgMusicSourceClip(const std::string& value) { bgMusicSourceClip = value; }
+    int LevelFailCount() const { return levelFailCount; }
+    void SetLevelFailCount(int value) { levelFailCount = value; }
+    int SettlementNumber() const { return settlementNumber; }
+    void SetSettlementNumber(int value) { settlementNumber = value; }
+    const std::optional<datatable_level>& PushMusicData() const { return pushMusicData; }
+    void SetPushMusicData(std::optional<datatable_level> value) { pushMusicData = std::move(value); }
+    const std::optional<RoleAssets>& PushRoleData() const { return pushRoleData; }
+    void SetPushRoleData(std::optional<RoleAssets> value) { pushRoleData = std::move(value); }
+    const std::optional<RoleAssets>& PushVehicleData() const { return pushVehicleData; }
+    void SetPushVehicleData(std::optional<RoleAssets> value) { pushVehicleData = std::move(value); }
+    bool IsSettlement() const { return isSettlement; }
+    void SetIsSettlement(bool value) { isSettlement = value; }
+    int PushChallengeLevelNumber() const { return pushChallengeLevelNumber; }
+    void SetPushChallengeLevelNumber(int value) { pushChallengeLevelNumber = value; }
+    int FailNumber() const { return failNumber; }
+    bool IsColdStart() const { return isColdStart; }
+    void SetIsColdStart(bool value) { isColdStart = value; }
+    // Set at construction only.
+    int CurrentStarNumber() const { return currentStarNumber; }
+    bool IsFirstGame() const { return isFirstGame; }
+    float RewardTime() const { return rewardTime; }
+    int PlayNumber() const { return playNumber; }
+    int PushUIDataNumber() const { return pushUIDataNumber; }
+    int ChallengeUIDataNumber() const { return challengeUIDataNumber; }
+    int PlayAudioNumber() const { return playAudioNumber; }
+    int GetGolReward() const { return getGolReward; }
+    const std::array<float, 6>& StarCrownPercentage() const { return starCrownPercentage; }
+    const std::array<int, 6>& GoldReward() const { return goldReward; }
+
     // ---- Currencies ----
     int PlayerGold() const;
     int PlayerGoldUpdate(IncreaseOrDecrease IOD, int value);
@@ -149,6 +202,7 @@ public:
     bool GetNextMusicIsUnlock() { return GetMusicUnlock(nextPlayMusicInfoItemID) == 1; }
     void SetGuideNextMusic();
     std::string LatelyLevelId();
+    void LatelyLevelId(const std::string& value) { latelyLevelId.Set(value); }
     int GetMusicUnlock(std::string_view id) { return musicUnlock.Get(id); }
     void SetMusicUnlock(std::string_view id, int value) { musicUnlock.Set(id, value); }
     void UnlockAllMusic();
@@ -176,8 +230,8 @@ public:
     void SetDailySongDeliveryMusic(const std::string& value) { dailySongDeliveryMusic.Set(value); }
     int GetDailySongDeliveryComplete() const { return dailySongDeliveryComplete.Get(); }
     void SetDailySongDeliveryComplete(int value) { dailySongDeliveryComplete.Set(value); }
-    int GetDailySongDeliveryRweard(int id) const;
-    void SetDailySongDeliveryRweard(int id, int value);
+    int GetDailySongDeliveryRweard(int id) const { return dailySongDeliveryRweard.Get(id); }
+    void SetDailySongDeliveryRweard(int id, int value) { dailySongDeliveryRweard.Set(id, value); }
     int GetNewUserDailySongDelivery() const { return newUserDailySongDelivery.Get(); }
     void SetNewUserDailySongDelivery(int vlaue) { newUserDailySongDelivery.Set(vlaue); }
 
@@ -200,6 +254,7 @@ public:
     void SetSelectedVehicle(const std::string& id) { selectedVehicle.Set(id); }
     void SetSelectedTheme(const std::string& id) { selectedTheme.Set(id); }
     // The selected entry; an empty selection, or one that names no entry, takes the default item.
+    // While the catalogue is empty a stored choice is kept and the result is null.
     const RoleAssets* GetSelectedRoleAssets(const std::string& name = {});
     const RoleAssets* GetSelectedVehicleAssets(const std::string& name = {});
     const RoleAssets* GetSelectedThemeAssets(const std::string& name = {});
@@ -220,21 +275,21 @@ public:
     void SetAdUnlockThemeNumber(std::string_view id) { themeAdUnlock.Add(id, 1); }
     int GetOnTrialTheme(int id);
     void SetOnTrialTheme(int id, int value);
-    int GetRoleProgress(std::string_view id) const;
-    void SetRoleProgress(std::string_view id);
-    void SetRoleProgressSum(std::string_view id, int value);
-    int GetVehicleProgress(std::string_view id) const;
-    void SetVehicleProgress(std::string_view id);
-    int GetStartSelectedRole(std::string_view roleID) const;
-    void SetStartSelectedRole(std::string_view roleID);
-    int GetStartSelectedVehicle(std::string_view roleID) const;
-    void SetStartSelectedVehicle(std::string_view roleID);
-    int GetStartSelectedTheme(std::string_view roleID) const;
-    void SetStartSelectedTheme(std::string_view roleID);
-    int GetUseSkinNumber(std::string_view name) const;
-    void SetUseSkinNumber(std::string_view name);
-    int GetRoleNewNumber(std::string_view roleName) const;
-    void SetRoleNewNumber(std::string_view roleName, int value);
+    int GetRoleProgress(std::string_view id) const { return roleProgress.Get(id); }
+    void SetRoleProgress(std::string_view id) { roleProgress.Add(id, 1); }
+    void SetRoleProgressSum(std::string_view id, int value) { roleProgress.Set(id, value); }
+    int GetVehicleProgress(std::string_view id) const { return vehicleProgress.Get(id); }
+    void SetVehicleProgress(std::string_view id) { vehicleProgress.Add(id, 1); }
+    int GetStartSelectedRole(std::string_view roleID) const { return startSelectedRole.Get(roleID); }
+    void SetStartSelectedRole(std::string_view roleID) { startSelectedRole.Set(roleID, 1); }
+    int GetStartSelectedVehicle(std::string_view roleID) const { return startSelectedVehicle.Get(roleID); }
+    void SetStartSelectedVehicle(std::string_view roleID) { startSelectedVehicle.Set(roleID, 1); }
+    int GetStartSelectedTheme(std::string_view roleID) const { return startSelectedTheme.Get(roleID); }
+    void SetStartSelectedTheme(std::string_view roleID) { startSelectedTheme.Set(roleID, 1); }
+    int GetUseSkinNumber(std::string_view name) const { return useSkinNumber.Get(name); }
+    void SetUseSkinNumber(std::string_view name) { useSkinNumber.Set(name, 1); }
+    int GetRoleNewNumber(std::string_view roleName) const { return roleNewNumber.Get(roleName); }
+    void SetRoleNewNumber(std::string_view roleName, int value) { roleNewNumber.Set(roleName, value); }
     std::vector<std::string> GetShopTime() const;
     void SetShopTime(const std::string& value) { shopTime.Set(value); }
 
@@ -275,10 +330,10 @@ public:
     void SetLevelsWin(std::string_view id, int value) { levelsWin.Set(id, value); }
     int GetMusicCollectionItem(std::string_view id) { return musicCollectionItem.Get(id); }
     void SetMusicCollectionItem(std::string_view id, int value) { musicCollectionItem.Set(id, value); }
-    int GetLevelStartSum(std::string_view id) const;
-    void SetLevelStartSum(std::string_view id);
-    int GetFristIn(std::string_view id) const;
-    void SetFristIn(std::string_view id);
+    int GetLevelStartSum(std::string_view id) const { return levelStartSum.Get(id); }
+    void SetLevelStartSum(std::string_view id) { levelStartSum.Add(id, 1); }
+    int GetFristIn(std::string_view id) const { return fristIn.Get(id); }
+    void SetFristIn(std::string_view id) { fristIn.Set(id, 1); }
     int GetThreeStarNumber();
     int GetStarNumber() { return 3 * GetThreeStarNumber(); }
     int GetSumStarNumber();
@@ -443,7 +498,8 @@ protected:
     void Awake() override;
 
 private:
-    // The entry of the catalogue map under `name`; else the default item, stored as the selection.
+    // The entry of the catalogue map under the selection; else the default item, stored as the
+    // selection, unless the map is empty and the player has a choice stored.
     const RoleAssets* SelectedOrDefault(const std::map<std::string, RoleAssets, std::less<>>& map,
                                         const Stored<std::string>& selection, const std::string& defaultName,
                                         bool isRole, CachedFamily<int>& unlock);
@@ -454,7 +510,8 @@ private:
     // A locked role or vehicle that the skin offer may show.
     bool IsSkinOffer(const RoleAssets& item, bool isVehicle);
 
-    Stored<std::string> playerPlayMusicID{"PlayerPlayMusicID_", "CoffinDanceMeme"};
+    // The current song; it defaults to the tutorial song, whichever song the scene names.
+    Stored<std::string> playerPlayMusicID() const { return {"PlayerPlayMusicID_", GuideMusicName}; }
     Stored<std::string> latelyLevelId{"LatelyLevelId_", "null"};
     Stored<std::string> newSong{"NewSong_", ""};
     Stored<std::string> newSongTime{"NewSongTime_", ""};
@@ -466,6 +523,17 @@ private:
     Stored<std::string> selectedVehicle{"SetSelectedVehicle_id", ""};
     Stored<std::string> selectedTheme{"SetSelectedTheme_id", ""};
     Stored<std::string> shopTime{"ShopTime", ""};
+
+    StoredFamily<int> dailySongDeliveryRweard{"DailySongDeliveryRweard_"};
+    StoredFamily<int> roleProgress{"RoleProgress_"};
+    StoredFamily<int> vehicleProgress{"VehicleProgress_"};
+    StoredFamily<int> startSelectedRole{"StartSelectedRole_"};
+    StoredFamily<int> startSelectedVehicle{"StartSelectedVehicle_"};
+    StoredFamily<int> startSelectedTheme{"StartSelectedTheme_"};
+    StoredFamily<int> useSkinNumber{"UseSkinNumber_"};
+    StoredFamily<int> roleNewNumber{"RoleNewNumber_"};
+    StoredFamily<int> levelStartSum{"LevelStartSum_"};
+    StoredFamily<int> fristIn{"FristIn_"};
 
     CachedFamily<int> musicUnlock{"MusicUnlock_"};
     CachedFamily<int> roleUnlock{"RoleUnlock_"};

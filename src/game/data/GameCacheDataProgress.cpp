@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
-#include "engine/store/Settings.h"
 #include "game/analytics/AnalyticsUtility.h"
 #include "game/core/StoredText.h"
 #include "game/data/GameCacheData.h"
@@ -39,17 +36,6 @@ void GameCacheData::SetEndlessPatternScore(std::string_view id, int value) {
     Raise(endlessPatternMusicScore, id, value);
 }
 void GameCacheData::SetMusicSchedule(std::string_view id, float value) { Raise(musicSchedule, id, value); }
-
-int GameCacheData::GetLevelStartSum(std::string_view id) const {
-    return engine::Settings::GetInt(fmt::format("LevelStartSum_{}", id), 0);
-}
-void GameCacheData::SetLevelStartSum(std::string_view id) {
-    engine::Settings::SetInt(fmt::format("LevelStartSum_{}", id), StoredText::Plus(GetLevelStartSum(id), 1));
-}
-int GameCacheData::GetFristIn(std::string_view id) const {
-    return engine::Settings::GetInt(fmt::format("FristIn_{}", id), 0);
-}
-void GameCacheData::SetFristIn(std::string_view id) { engine::Settings::SetInt(fmt::format("FristIn_{}", id), 1); }
 
 int GameCacheData::GetThreeStarNumber() {
     return static_cast<int>(std::count_if(allMusicInfoItmes.begin(), allMusicInfoItmes.end(),

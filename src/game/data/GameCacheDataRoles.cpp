@@ -3,10 +3,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/core/Random.h"
-#include "engine/store/Settings.h"
 #include "game/analytics/AnalyticsUtility.h"
 #include "game/core/DayStamp.h"
 #include "game/core/StoredText.h"
@@ -27,11 +24,22 @@ const T* RandomOf(const std::vector<const T*>& list) {
     return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
 }
 
-int GetKey(std::string_view prefix, std::string_view id) {
-    return engine::Settings::GetInt(fmt::format("{}{}", prefix, id), 0);
+// The reward panel's pick: the entry named `id` when it is a locked reward item, else a random one.
+const RoleAssets* RewardPick(const std::vector<RoleAssets>& list, CachedFamily<int>& unlock, std::string_view id) {
+    std::vector<const RoleAssets*> candidates;
+    for (const auto& entry : list) {
+        if (entry.UnlockType != RoleUnlockType::Reward || unlock.Get(entry.Name) != 0) continue;
+        if (entry.Name == id) return &entry;
+        candidates.push_back(&entry);
+    }
+    return RandomOf(candidates);
 }
-void SetKey(std::string_view prefix, std::string_view id, int value) {
-    engine::Settings::SetInt(fmt::format("{}{}", prefix, id), value);
+
+const RoleAssets* FirstLocked(const std::vector<RoleAssets>& list, CachedFamily<int>& unlock, RoleUnlockType kind) {
+    for (const auto& entry : list) {
+        if (entry.UnlockType == kind && unlock.Get(entry.Name) == 0) return &entry;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -57,8 +65,11 @@ void GameCacheData::SetSelectedRole(const std::string& id) {
 const RoleAssets* GameCacheData::SelectedOrDefault(const std::map<std::string, RoleAssets, std::less<>>& map,
                                                    const Stored<std::string>& selection, const std::string& defaultName,
                                                    bool isRole, CachedFamily<int>& unlock) {
-    // An empty selection, or one the catalogue no longer has, takes the default item.
-    if (const auto it = map.find(selection.Get()); it != map.end()) return &it->second;
+    // An empty selection, or one the catalogue no longer has, takes the default item. Without a
+    // catalogue (not built yet, or its file failed) nothing can be checked, so a choice is kept.
+    const std::string selected = selection.Get();
+    if (const auto it = map.find(selected); it != map.end()) return &it->second;
+    if (map.empty() && !selected.empty()) return nullptr;
     if (isRole) {
         SetSelectedRole(defaultName);
     } else {
@@ -100,31 +111,6 @@ int GameCacheData::SceneIndex() {
 int GameCacheData::GetOnTrialTheme(int id) { return onTrialTheme.Get(std::to_string(id)); }
 void GameCacheData::SetOnTrialTheme(int id, int value) { onTrialTheme.Set(std::to_string(id), value); }
 
-int GameCacheData::GetRoleProgress(std::string_view id) const { return GetKey("RoleProgress_", id); }
-void GameCacheData::SetRoleProgress(std::string_view id) {
-    SetKey("RoleProgress_", id, StoredText::Plus(GetRoleProgress(id), 1));
-}
-void GameCacheData::SetRoleProgressSum(std::string_view id, int value) { SetKey("RoleProgress_", id, value); }
-int GameCacheData::GetVehicleProgress(std::string_view id) const { return GetKey("VehicleProgress_", id); }
-void GameCacheData::SetVehicleProgress(std::string_view id) {
-    SetKey("VehicleProgress_", id, StoredText::Plus(GetVehicleProgress(id), 1));
-}
-int GameCacheData::GetStartSelectedRole(std::string_view roleID) const { return GetKey("StartSelectedRole_", roleID); }
-void GameCacheData::SetStartSelectedRole(std::string_view roleID) { SetKey("StartSelectedRole_", roleID, 1); }
-int GameCacheData::GetStartSelectedVehicle(std::string_view roleID) const {
-    return GetKey("StartSelectedVehicle_", roleID);
-}
-void GameCacheData::SetStartSelectedVehicle(std::string_view roleID) { SetKey("StartSelectedVehicle_", roleID, 1); }
-int GameCacheData::GetStartSelectedTheme(std::string_view roleID) const {
-    return GetKey("StartSelectedTheme_", roleID);
-}
-void GameCacheData::SetStartSelectedTheme(std::string_view roleID) { SetKey("StartSelectedTheme_", roleID, 1); }
-int GameCacheData::GetUseSkinNumber(std::string_view name) const { return GetKey("UseSkinNumber_", name); }
-void GameCacheData::SetUseSkinNumber(std::string_view name) { SetKey("UseSkinNumber_", name, 1); }
-int GameCacheData::GetRoleNewNumber(std::string_view roleName) const { return GetKey("RoleNewNumber_", roleName); }
-void GameCacheData::SetRoleNewNumber(std::string_view roleName, int value) {
-    SetKey("RoleNewNumber_", roleName, value);
-}
 std::vector<std::string> GameCacheData::GetShopTime() const { return DayStamp::Split(shopTime.Get()); }
 
 const RoleAssets* GameCacheData::GetGameNumberRoleInfo() {
@@ -142,23 +128,11 @@ const RoleAssets* GameCacheData::GetGameNumberRoleInfo() {
 }
 
 const RoleAssets* GameCacheData::GetRewardRoleInfo(const std::string& roleID) {
-    std::vector<const RoleAssets*> candidates;
-    for (const auto& role : Roles) {
-        if (role.UnlockType != RoleUnlockType::Reward || GetRoleUnlock(role.Name) != 0) continue;
-        if (role.Name == roleID) return &role;
-        candidates.push_back(&role);
-    }
-    return RandomOf(candidates);
+    return RewardPick(Roles, roleUnlock, roleID);
 }
 
 const RoleAssets* GameCacheData::GetRewardHelmetInfo(const std::string& roleID) {
-    std::vector<const RoleAssets*> candidates;
-    for (const auto& vehicle : Vehicles) {
-        if (vehicle.UnlockType != RoleUnlockType::Reward || GetVehicleUnlock(vehicle.Name) != 0) continue;
-        if (vehicle.Name == roleID) return &vehicle;
-        candidates.push_back(&vehicle);
-    }
-    return RandomOf(candidates);
+    return RewardPick(Vehicles, vehicleUnlock, roleID);
 }
 
 bool GameCacheData::IsSkinOffer(const RoleAssets& item, bool isVehicle) {
@@ -197,15 +171,9 @@ bool GameCacheData::GetRoleVehiclesCount() {
 }
 
 const RoleAssets* GameCacheData::GetRoleLuckySpin() {
-    for (const auto& r : Roles) {
-        if (r.UnlockType == RoleUnlockType::LuckySpin && GetRoleUnlock(r.Name) == 0) return &r;
-    }
-    return nullptr;
+    return FirstLocked(Roles, roleUnlock, RoleUnlockType::LuckySpin);
 }
 
 const RoleAssets* GameCacheData::GetTailLuckySpin() {
-    for (const auto& v : Vehicles) {
-        if (v.UnlockType == RoleUnlockType::LuckySpin && GetVehicleUnlock(v.Name) == 0) return &v;
-    }
-    return nullptr;
+    return FirstLocked(Vehicles, vehicleUnlock, RoleUnlockType::LuckySpin);
 }

@@ -3,12 +3,10 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/core/Random.h"
-#include "engine/store/Settings.h"
 #include "game/analytics/AnalyticsUtility.h"
 #include "game/core/DayStamp.h"
+#include "game/core/StoredText.h"
 #include "game/data/DataCfg.h"
 #include "game/data/GameCacheData.h"
 #include "game/startup/GameManager.h"
@@ -34,15 +32,13 @@ std::string GameCacheData::MusicInfoHandle(const std::string& name) {
     isMusicDisable = false;
     if (const auto it = allMusicInfoDic.find(name); it != allMusicInfoDic.end() && !it->second.disable) return name;
     isMusicDisable = true;
-    engine::Settings::SetString(playerPlayMusicID.key(), GuideMusicName);
+    playerPlayMusicID().Set(GuideMusicName);
     return GuideMusicName;
 }
 
-std::string GameCacheData::PlayerPlayMusicID() {
-    return MusicInfoHandle(engine::Settings::GetString(playerPlayMusicID.key(), GuideMusicName));
-}
+std::string GameCacheData::PlayerPlayMusicID() { return MusicInfoHandle(playerPlayMusicID().Get()); }
 
-void GameCacheData::PlayerPlayMusicID(const std::string& value) { playerPlayMusicID.Set(value); }
+void GameCacheData::PlayerPlayMusicID(const std::string& value) { playerPlayMusicID().Set(value); }
 
 const datatable_level* GameCacheData::GetMusicInfo(const std::string& name) {
     const auto it = allMusicInfoDic.find(MusicInfoHandle(name));
@@ -66,7 +62,7 @@ const datatable_level* GameCacheData::GetPlayMusicInfoItem() {
 
 void GameCacheData::SetPlayMusic(const std::string& nameId) {
     LastNameID.Set(PlayerPlayMusicID());
-    playerPlayMusicID.Set(nameId);
+    playerPlayMusicID().Set(nameId);
     starCrownCount = 0;
 }
 
@@ -76,7 +72,7 @@ void GameCacheData::SetNextMusicInfo(std::string name) {
     LastNameID.Set(current);
     latelyLevelId.Set(current);
     if (name.empty()) name = nextPlayMusicInfoItemID;
-    playerPlayMusicID.Set(name);
+    playerPlayMusicID().Set(name);
 }
 
 void GameCacheData::SetLastMusicID() { LastNameID.Set(PlayerPlayMusicID()); }
@@ -264,18 +260,7 @@ bool GameCacheData::IsOrdinaryDifficulty(std::string_view id) const {
     return row && row->difficultyType == 0;
 }
 
-std::vector<std::string> GameCacheData::GetNewSong() const {
-    std::vector<std::string> parts;
-    const std::string text = newSong.Get();
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == '+') {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
-}
+std::vector<std::string> GameCacheData::GetNewSong() const { return StoredText::Split(newSong.Get(), '+'); }
 
 void GameCacheData::SetNewSong(const std::string& value, int num) {
     newSong.Set(num == 0 ? newSong.Get() + "+" + value : value);
@@ -285,12 +270,4 @@ std::vector<std::string> GameCacheData::GetNewSongTime() const { return DayStamp
 
 std::vector<std::string> GameCacheData::GetDailySongDeliveryTime() const {
     return DayStamp::Split(dailySongDeliveryTime.Get());
-}
-
-int GameCacheData::GetDailySongDeliveryRweard(int id) const {
-    return engine::Settings::GetInt(fmt::format("DailySongDeliveryRweard_{}", id), 0);
-}
-
-void GameCacheData::SetDailySongDeliveryRweard(int id, int value) {
-    engine::Settings::SetInt(fmt::format("DailySongDeliveryRweard_{}", id), value);
 }

@@ -1,11 +1,11 @@
 #include "game/data/LanguageController.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/UiControls.h"
+#include "engine/ui/Text.h"
 #include "game/data/Utilitys.h"
 
 void LanguageController::Awake() {
-    const auto labels = gameObject().GetComponents<UiLabel>();
+    const auto labels = gameObject().GetComponents<engine::ui::Text>();
     if (!labels.empty()) text = labels[0];
     if (labels.size() > 1) textMeshPro = labels[1];
 }

@@ -4,13 +4,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class UiLabel;
+namespace engine::ui {
+class Text;
+}
 
 class LanguageController : public engine::Component {
 public:
     int textID = 0;  // 0 leaves the label alone
-    engine::Ref<UiLabel> text;
-    engine::Ref<UiLabel> textMeshPro;
+    engine::Ref<engine::ui::Text> text;
+    engine::Ref<engine::ui::Text> textMeshPro;
     bool isUpdate = false;
 
     void UpdateContent();

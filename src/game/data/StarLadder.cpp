@@ -6,8 +6,8 @@
 
 int StarLadder::Stars(float progress, int completedLaps) {
     const auto threshold = [](int i) {
-        static constexpr float kDefaults[] = {0.3f, 0.65f, 1.0f};
-        return GameCacheData::Instance ? GameCacheData::Instance->GetStarCrownPercentage(i) : kDefaults[i];
+        return GameCacheData::Instance ? GameCacheData::Instance->GetStarCrownPercentage(i)
+                                       : GameCacheData::kStarCrownPercentage[static_cast<size_t>(i)];
     };
     int stars = 0;
     if (progress >= threshold(2)) {

@@ -30,7 +30,8 @@ public:
     static inline bool hasInit = false;
 
     static void Init();
-    // Applies the table; false, with the reason, when the text is not one JSON object. A member
-    // that cannot be stored into its field logs an error and leaves that field as it was.
+    // Applies the built-in copy, then the table over it; false, with the reason, when the text is
+    // not one JSON object or the built-in copy is missing or unsound. A member of the table whose
+    // value does not have its field's type is logged and leaves the built-in value in place.
     static bool OnLoaded(const engine::TextAsset& asset, std::string* error = nullptr);
 };

@@ -10,12 +10,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/core/UiControls.h"
+#include "engine/ui/Text.h"
 #include "game/startup/Launch.h"
 
 void FPSLabel::Awake() {
     engine::SceneManager::DontDestroyOnLoad(gameObject());
-    if (!label) label = gameObject().GetComponent<UiLabel>();
+    if (!label) label = gameObject().GetComponentInChildren<engine::ui::Text>(true);
 }
 
 void FPSLabel::Update() {
@@ -34,7 +34,6 @@ void FPSLabel::Update() {
 void FPSLabelStarter::OnAfterSceneLoadRuntimeMethod() {
     const auto* launch = Tonvale::Qorr::Launch::Instance.Get();
     if (!launch || !launch->ShowFPS || engine::GameObject::Find("FPS Label")) return;
-    auto& go = engine::GameObject::Create("FPS Label");
-    go.AddComponent<UiLabel>();
+    auto& go = look ? look.Instantiate() : engine::GameObject::Create("FPS Label");
     go.AddComponent<FPSLabel>();
 }

@@ -4,13 +4,10 @@
 #include "game/analytics/AnalyticsUtility.h"
 #include "services/DeviceBridge.h"
 
-namespace {
-constexpr const char* kDetector = "com.deg.headsetdetector.HeadsetDetector";
-}  // namespace
-
 HeadphoneCheckController::HeadsetType HeadphoneCheckController::Detect() {
     try {
-        const int route = services::DeviceBridge::Get().CallStaticInt(kDetector, "Detect");
+        const int route =
+            services::DeviceBridge::Get().CallStaticInt(services::DeviceBridge::kHeadsetDetector, "Detect");
         return route == 1 ? HeadsetType::Wired : route == 2 ? HeadsetType::Bluetooth : HeadsetType::None;
     } catch (const services::DeviceCallError&) {
         return HeadsetType::None;

@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "game/ads/ADs.h"
 #include "game/ads/AdvertisingVideoController.h"
 #include "game/ads/MaxNativeAgent.h"
-#include "game/core/UiControls.h"
 #include "game/run/BaseGameController.h"
 #include "game/startup/LoadingUIPanel.h"
 #include "services/Reports.h"
@@ -18,7 +18,7 @@ void InactivityDetector::Start() {
     // The screen never dims or sleeps while the game runs.
     services::Reports::Append("device", "keep_screen_on");
     lastActionTime = engine::Time::time();
-    if (continueBtn) continueBtn->onClick = [this] { OnContinueClick(); };
+    if (continueBtn) continueBtn->onClick.AddListener(*this, [this] { OnContinueClick(); });
 }
 
 bool InactivityDetector::SleepViewShowing() const { return sleepView && sleepView->activeSelf(); }

@@ -4,12 +4,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class UiButton;
+namespace engine::ui {
+class Button;
+}
 
 class InactivityDetector : public engine::Component {
 public:
     engine::Ref<engine::GameObject> sleepView;
-    engine::Ref<UiButton> continueBtn;
+    engine::Ref<engine::ui::Button> continueBtn;
     float inactivityThreshold = 30;  // seconds
     float lastActionTime = 0;
 

@@ -2,15 +2,11 @@
 
 #include <exception>
 
-namespace {
-constexpr const char* kNativeTools = "com.tonvale.library.android.NativeTools";
-}  // namespace
-
 void MPNative::Init() {
     if (nativeToolsClass && currentActivity) return;
     currentActivity =
         services::DeviceBridge::Get().GetStaticObject(services::DeviceBridge::kActivityClass, "currentActivity");
-    nativeToolsClass = {kNativeTools};
+    nativeToolsClass = {std::string(services::DeviceBridge::kNativeTools)};
 }
 
 std::string MPNative::GetCPU() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -28,6 +29,12 @@ const engine::Stored<int> LoginTimeKey{"KEY_LOGIN_TIME", 0};
 const engine::Stored<std::string> LoginFirstDayKey{"KEY_LOGIN_FIRST_DAY", ""};
 const engine::Stored<std::string> LoginDayFirstTimeKey{"KEY_LOGIN_DAY_FIRST_TIME", ""};
 constexpr const char* kDayPattern = "yyyy/MM/dd";
+
+// The boot cannot go on; waiting on the loading screen would be for ever.
+void Halt(const std::string& reason) {
+    engine::Runtime::Get().ReportError("boot", reason);
+    engine::Application::Quit();
+}
 
 }  // namespace
 
@@ -100,7 +107,7 @@ void GameManager::Update() {
 
 void GameManager::OnDataTablesInitCompleted() {
     if (!GameCacheData::Instance) {
-        engine::Runtime::Get().ReportError("boot", "the launch scene holds no player state");
+        Halt("the launch scene holds no player state");
         return;
     }
     GameCacheData& store = *GameCacheData::Instance;
@@ -181,7 +188,10 @@ void GameManager::ChooseTheme() {
 
 void GameManager::GotoLevel() {
     ChooseTheme();
-    if (!SwitchSceneUtility::Instance) return;
+    if (!SwitchSceneUtility::Instance) {
+        Halt("no scene switcher to load the level with");
+        return;
+    }
     engine::Ref<GameManager> self(this);
     SwitchSceneUtility::Instance->SwitchTo(
         kMainScene,

@@ -7,8 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsUtility.h"
-#include "game/core/UiControls.h"
 #include "game/data/GameCacheData.h"
 
 namespace Tonvale::Qorr {
@@ -19,9 +20,12 @@ void SetActive(const engine::Ref<engine::GameObject>& node, bool active) {
     if (node) node->SetActive(active);
 }
 
-void SetText(const engine::Ref<UiLabel>& label, const std::string& text) {
+void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
+
+// In per cent: far below a step anyone reads, far above a float's error at 100.
+constexpr float kPercentSlack = 1e-3f;
 
 // Whole seconds, rounded up.
 int CeilSeconds(float seconds) { return static_cast<int>(std::ceil(std::max(0.0f, seconds))); }
@@ -73,8 +77,9 @@ void LoadingUIPanel::Show(bool isFirst) {
 void LoadingUIPanel::Progress(float p) {
     if (!(p >= cache)) return;  // never backwards, and never NaN
     cache = p;
-    if (fillImage) fillImage->SetFillAmount(p);
-    SetText(progressText, fmt::format("{}%", static_cast<int>(std::ceil(p * 100.0f))));
+    if (fillImage) fillImage->fillAmount = p;
+    // Rounded up, but not past a whole number that float steps overshoot (0.6f is 60.000002 per cent).
+    SetText(progressText, fmt::format("{}%", static_cast<int>(std::ceil(p * 100.0f - kPercentSlack))));
 }
 
 void LoadingUIPanel::Hide(bool isInitGame, bool hidebannder) {

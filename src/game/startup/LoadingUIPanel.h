@@ -8,8 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class UiFillImage;
-class UiLabel;
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
 
 namespace Tonvale::Qorr {
 
@@ -17,8 +19,8 @@ class LoadingUIPanel : public engine::Component {
 public:
     static inline engine::Ref<LoadingUIPanel> Instance;
 
-    engine::Ref<UiFillImage> fillImage;
-    engine::Ref<UiLabel> progressText;
+    engine::Ref<engine::ui::Image> fillImage;  // of type Filled
+    engine::Ref<engine::ui::Text> progressText;
     engine::Ref<engine::GameObject> failNode;
     engine::Ref<engine::GameObject> progressNode;
     engine::Ref<engine::GameObject> initNode;
@@ -32,9 +34,9 @@ public:
     engine::Ref<engine::GameObject> goNormal;
     int loadingNumber = 0;
     bool isLodingOver = false;
-    engine::Ref<UiLabel> loadingText;
-    engine::Ref<UiLabel> downLoadText;
-    engine::Ref<UiLabel> tileText;
+    engine::Ref<engine::ui::Text> loadingText;
+    engine::Ref<engine::ui::Text> downLoadText;
+    engine::Ref<engine::ui::Text> tileText;
     float startWaitingTime = 0;
     float endWaitingTime = 0;
 

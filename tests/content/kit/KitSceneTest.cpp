@@ -82,7 +82,6 @@ Camera& BuildScene() {
     camera.backgroundColor = palette::Night;
     camera.fieldOfView = 62;
     GameObject::Create("Light").AddComponent<Light>().transform().SetEulerAngles(Vec3(50, -30, 0));
-    GameObject::Create("Volume").AddComponent<PostProcessVolume>().bloom.intensity = 0.5f;
 
     Mesh sky = shapes::Quad(Vec2(260, 90));
     Gradient(sky, Color::Hex(0x7a2f8f), palette::Night);
@@ -118,23 +117,25 @@ Camera& BuildScene() {
     }
 
     // Pads with a pale disc where the landing falls.
+    constexpr float kPadHeight = 0.34f, kSpotHeight = 0.02f;
     const struct {
         float x, z;
         Color color;
     } pads[] = {{-0.4f, 5.5f, palette::Mint}, {1.3f, 9.5f, palette::Cyan}, {-1.1f, 13, palette::Pink},
                 {0.6f, 16.5f, palette::Gold}, {-0.4f, 20, palette::Mint},  {1.0f, 24, palette::Cyan}};
     for (const auto& p : pads) {
-        auto& pad =
-            Put("Pad", shapes::RoundedBox(Vec3(2.0f, 0.34f, 1.7f), 0.14f), Lit(p.color, 0.6f), Vec3(p.x, 0.17f, p.z));
-        Put("Spot", shapes::Cylinder(0.55f, 0.02f, 40), Lit(Color::Hex(0xfdf3e8), 0.3f), Vec3(0, 0.18f, 0),
-            &pad.transform());
+        auto& pad = Put("Pad", shapes::RoundedBox(Vec3(2.0f, kPadHeight, 1.7f), 0.14f), Lit(p.color, 0.6f),
+                        Vec3(p.x, kPadHeight / 2, p.z));
+        Put("Spot", shapes::Cylinder(0.55f, kSpotHeight, 40), Lit(Color::Hex(0xfdf3e8), 0.3f),
+            Vec3(0, (kPadHeight + kSpotHeight) / 2, 0), &pad.transform());
     }
 
     // The round cat, a little above its pad, on its shadow.
     auto& cat = Put("Cat", shapes::Sphere(0.78f, 48, 32), Lit(Color::Hex(0xf2d9c6), 0.4f), Vec3(-0.4f, 1.3f, 5.5f));
     auto& shadow = cat.gameObject().AddComponent<BlobShadow>();
     shadow.radius = 0.8f;
-    shadow.groundHeight = 0.35f;
+    // The shadow lies on the spot's top face: level with it, the two would fight over the depth.
+    shadow.groundHeight = kPadHeight + kSpotHeight;
     for (float side : {-1.0f, 1.0f}) {
         auto& ear = Put("Ear", shapes::Cone(0.3f, 0.6f, 24), Lit(Color::Hex(0xf2d9c6), 0.4f),
                         Vec3(side * 0.45f, 0.68f, 0), &cat.transform());
@@ -257,6 +258,24 @@ protected:
                                              << ", " << w.g << ", " << w.b << ")";
     }
 
+    // The cat's shadow darkens the pale spot under it smoothly: where the two fought over the depth,
+    // specks and streaks of the bare spot showed through (brightest with bloom). On a grid over the
+    // disc, at the large size: at the small one the shadow's own soft edge steps as far as a speck.
+    void ExpectShadowCoversTheSpot(Camera& camera) const {
+        if (width_ < 1000) return;
+        int worstStep = 0;
+        for (float dx = -0.4f; dx <= 0.41f; dx += 0.02f) {
+            int last = -1;
+            for (float dz = -0.45f; dz <= 0.46f; dz += 0.02f) {
+                if (dx * dx + dz * dz > 0.35f * 0.35f) continue;
+                const Rgb p = Read(Vec2(camera.WorldToScreenPoint(Vec3(-0.4f + dx, 0.36f, 5.5f + dz))));
+                const int level = p.r + p.g + p.b;
+                if (last >= 0) worstStep = std::max(worstStep, std::abs(level - last));
+                last = level;
+            }
+        }
+        EXPECT_LT(worstStep, 70) << "the bare spot shows through the shadow";
+    }
     // Every label has a font for each of its letters and fits its box at the size it was drawn.
     void ExpectLabelsFit(int atLeast) {
         int labels = 0;
@@ -320,6 +339,7 @@ TEST_P(KitScene, KitOverTheSceneDrawsWhereItMustInEveryScript) {
     const Rgb catPixel = Read(Vec2(cat));
     EXPECT_GT(catPixel.r + catPixel.g + catPixel.b, 600) << "cat at " << cat.x << ", " << cat.y;
     EXPECT_TRUE(ui::EventSystem::Get().RaycastAll(Vec2(cat)).empty()) << "no control covers the cat";
+    ExpectShadowCoversTheSpot(camera);
 
     ExpectLabelsFit(25);
     // The row of buttons in five scripts: side by side, none over another.
@@ -330,6 +350,11 @@ TEST_P(KitScene, KitOverTheSceneDrawsWhereItMustInEveryScript) {
             ui::RectTransformUtility::ScreenRect(*ui.languageButtons[i]->GetComponent<ui::RectTransform>());
         EXPECT_FALSE(a.Overlaps(b)) << i;
     }
+
+    // The same with bloom, the look a post-process volume gives, as a second picture.
+    GameObject::Create("Volume").AddComponent<PostProcessVolume>().bloom.intensity = 0.5f;
+    DrawAndSave("kit-over-scene-bloom");
+    ExpectShadowCoversTheSpot(camera);
 }
 
 TEST_P(KitScene, SongRowsShowPlayVideoAndPriceButtons) {

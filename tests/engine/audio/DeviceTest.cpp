@@ -80,3 +80,39 @@ TEST_F(Device, ADeviceThreadPullsTheMixInSmallBlocks) {
     Runtime::Get().Frame(0.1);
     EXPECT_NEAR(source.time(), before + 0.1f, 1e-3);
 }
+
+TEST_F(Device, APausedDeviceHoldsTheSongWhereItWasAndGoesOnFromThere) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    if (!Mixer::Get().OpenDevice(&error)) GTEST_SKIP() << error;
+    auto& source = GameObject::Create("Speaker").AddComponent<AudioSource>();
+    source.SetClip(ClickClip(48000, 48000 * 5, {}));
+    source.Play();
+    auto runFor = [](int ms) {
+        for (int i = 0; i < ms / 10; ++i) {
+            Runtime::Get().Frame(0.01);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    runFor(150);
+    Mixer::Get().SetPaused(true);
+    EXPECT_TRUE(Mixer::Get().paused());
+    runFor(50);  // lets a block already under way finish
+    const long long held = Mixer::Get().framesMixed();
+    const float heldAt = source.time();
+    runFor(200);
+    EXPECT_EQ(Mixer::Get().framesMixed(), held);
+    EXPECT_EQ(source.time(), heldAt);
+    EXPECT_TRUE(source.isPlaying());
+
+    Mixer::Get().SetPaused(false);
+    runFor(150);
+    EXPECT_GT(Mixer::Get().framesMixed(), held + 2400);
+    EXPECT_GT(source.time(), heldAt + 0.05f);
+
+    // A lost device leaves the song advancing on game time, silently.
+    Mixer::Get().CloseDevice();
+    const float before = source.time();
+    Runtime::Get().Frame(0.1);
+    EXPECT_NEAR(source.time(), before + 0.1f, 1e-3);
+}

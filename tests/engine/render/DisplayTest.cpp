@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
+#include <utility>
 
 #include "engine/render/Display.h"
 
@@ -41,4 +44,21 @@ TEST(Display, OnlyOneOpensAtATimeAndAHeadlessOneReopens) {
     EXPECT_EQ(Display::Current(), nullptr);
     auto again = Display::Open(options);
     EXPECT_NE(again, nullptr);
+}
+
+TEST(Display, ALostSoundOutputIsReportedOnceAndALostMicrophoneNot) {
+    if (Display::Current()) GTEST_SKIP() << "another display is open";
+    DisplayOptions options;
+    options.headless = true;
+    auto display = Display::Open(options);
+    for (const auto& [which, capture] : {std::pair{7u, 0}, std::pair{8u, 1}}) {
+        SDL_Event e{};
+        e.type = SDL_AUDIODEVICEREMOVED;
+        e.adevice.which = which;
+        e.adevice.iscapture = static_cast<Uint8>(capture);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    display->PumpEvents();
+    EXPECT_EQ(display->TakeRemovedAudioDevices(), std::vector<std::uint32_t>{7u});
+    EXPECT_TRUE(display->TakeRemovedAudioDevices().empty());
 }

@@ -129,6 +129,20 @@ TEST_F(SceneRender, ListenersHearBeforeTheirObjectIsDrawn) {
     EXPECT_FALSE(box.isVisible());
 }
 
+TEST_F(SceneRender, AListenerMayReplaceTheMaterialOfARendererAlreadyInThePass) {
+    // The second box's listener swaps the first box's only material; drawing must not touch the
+    // freed one, and shows the new one.
+    struct Recolour : Component, RenderListener {
+        MeshRenderer* other = nullptr;
+        void OnWillRenderObject(Camera&) override { other->SetSharedMaterial(Flat({0, 1, 0, 1})); }
+    };
+    MakeCamera();
+    auto& front = MakeMesh("Front", shapes::Box(Vec3(1)), Flat({1, 0, 0, 1}));
+    auto& behind = MakeMesh("Behind", shapes::Box(Vec3(0.5f)), Flat({0, 0, 1, 1}), Vec3(0, 0, 3));
+    behind.gameObject().AddComponent<Recolour>().other = &front;
+    EXPECT_TRUE(Near(DrawAndRead(kCx, kCy), {0, 255, 0}));
+}
+
 TEST_F(SceneRender, SpriteShowsItsTextureTinted) {
     MakeCamera();
     std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);

@@ -127,3 +127,35 @@ TEST(SdlEvents, KeysTextAndWindowEvents) {
         EXPECT_EQ(SdlEventTranslator::KeyOf(c.sdl), c.key) << c.sdl;
     }
 }
+
+TEST(SdlEvents, MinimiseAndRestoreComeOnceEachWayWhicheverEventBringsTheWindowBack) {
+    using WK = WindowEvent::Kind;
+    struct Case {
+        std::vector<Uint8> sdl;
+        std::vector<WK> want;
+    };
+    const Case cases[] = {
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, {WK::Minimised, WK::Restored}},
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN}, {WK::Minimised, WK::Restored}},
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED}, {WK::Minimised, WK::Restored}},
+        // Window managers repeat themselves: a restore after a maximise is not a second one.
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED},
+         {WK::Minimised, WK::Restored}},
+        // Shown at start-up, or maximised from normal, restores nothing.
+        {{SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED}, {}},
+    };
+    for (const Case& c : cases) {
+        SdlEventTranslator t;
+        std::vector<InputEvent> out;
+        for (Uint8 kind : c.sdl) {
+            SDL_Event w{};
+            w.type = SDL_WINDOWEVENT;
+            w.window.event = kind;
+            t.Translate(w, out);
+        }
+        std::vector<WK> got;
+        for (const InputEvent& e : out) got.push_back(std::get<WindowEvent>(e).kind);
+        EXPECT_EQ(got, c.want) << "case " << (&c - cases);
+        EXPECT_FALSE(t.minimised());
+    }
+}

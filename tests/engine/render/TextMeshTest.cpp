@@ -15,8 +15,10 @@ protected:
     void SetUp() override {
         RenderFixture::SetUp();
         requests.clear();
+        seen.clear();
         TextMesh::SetRasterizer([this](const TextMeshRequest& r) {
             requests.push_back(r.text);
+            seen.push_back(r);
             // Coverage only: a solid block as wide as the text is long.
             const int w = static_cast<int>(r.text.size()) * 8;
             std::vector<std::uint8_t> pixels(static_cast<size_t>(w) * 16 * 4, 0);
@@ -29,6 +31,7 @@ protected:
         RenderFixture::TearDown();
     }
     std::vector<std::string> requests;
+    std::vector<TextMeshRequest> seen;
 };
 
 }  // namespace
@@ -53,4 +56,41 @@ TEST_F(TextMeshes, TextIsTintedAndRasterisedOncePerChange) {
     text.SetText("");
     EXPECT_TRUE(Near(DrawAndRead(kWidth / 2, kHeight / 2), {0, 0, 0}));
     EXPECT_EQ(requests.size(), 2u);
+}
+
+TEST_F(TextMeshes, TheRequestCarriesTheLookAndAnOutlineBakesTheColour) {
+    MakeCamera();
+    auto& text = GameObject::Create("Combo").AddComponent<TextMesh>();
+    text.SetText("x3");
+    text.SetWeight(700);
+    text.SetLanguage("ja");
+    text.color = {1, 0, 0, 1};
+    Draw();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].weight, 700);
+    EXPECT_EQ(seen[0].language, "ja");
+    // Without an outline the picture is coverage: a new colour is only a tint.
+    EXPECT_EQ(seen[0].color, Color{});
+    text.color = {0, 1, 0, 1};
+    Draw();
+    EXPECT_EQ(seen.size(), 1u);
+
+    text.SetOutline(4, {0, 0, 0, 1});
+    Draw();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].outlineWidth, 4.0f);
+    EXPECT_EQ(seen[1].color, (Color{0, 1, 0, 1}));
+    text.color = {0, 0, 1, 1};
+    Draw();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2].color, (Color{0, 0, 1, 1}));
+    // A fade stays with the vertex colour.
+    text.color = {0, 0, 1, 0.5f};
+    Draw();
+    EXPECT_EQ(seen.size(), 3u);
+    text.SetOutline(4, {0, 0, 0, 1});
+    text.SetBold(true);
+    Draw();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[3].weight, 900);
 }

@@ -1,6 +1,8 @@
 #include "UiFixture.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Sprite.h"
@@ -13,6 +15,13 @@ namespace {
 std::shared_ptr<Texture> Blank(int w = 8, int h = 8) {
     return Texture::FromPixels(w, h, std::vector<std::uint8_t>(static_cast<size_t>(w * h * 4), 255));
 }
+// Counts how often the UI prepares it for drawing.
+class CountedGraphic final : public Graphic {
+public:
+    int prepared = 0;
+    void PrepareDraw(float) override { ++prepared; }
+};
+
 }  // namespace
 
 TEST_F(UiTest, ConsecutiveElementsWithOneTextureAndClipShareACommand) {
@@ -124,4 +133,67 @@ TEST_F(UiTest, RawImageShowsItsUvRectTheRightWayUp) {
         EXPECT_EQ(list->vertices[2].uv, Vec2(0.75f, 1.0f - c.bottomV));
         EXPECT_EQ(list->commands[0].texture, c.texture);
     }
+}
+
+TEST_F(UiTest, AnotherMaterialEndsTheBatch) {
+    const auto shine = std::make_shared<Material>(
+        Shader::Create("Shine", "void main() { fragColor = vColor; }", BlendMode::Transparent));
+    const auto hole = std::make_shared<Material>(*shine);
+    const std::shared_ptr<Material> order[] = {shine, shine, hole, nullptr, nullptr, shine};
+    int n = 0;
+    for (const auto& material : order) {
+        Panel(("Panel" + std::to_string(n++)).c_str(), {50, 50}).gameObject().GetComponent<Image>()->material =
+            material;
+    }
+    Step();
+    const UiDrawList* list = UiSystem::Get().DrawListOf(*canvas);
+    ASSERT_EQ(list->commands.size(), 4u);
+    EXPECT_EQ(list->commands[0].material, shine);
+    EXPECT_EQ(list->commands[0].indexCount, 12u);
+    EXPECT_EQ(list->commands[1].material, hole);
+    EXPECT_EQ(list->commands[2].material, nullptr);
+    EXPECT_EQ(list->commands[2].indexCount, 12u);
+    EXPECT_EQ(list->commands[3].material, shine);
+}
+
+TEST_F(UiTest, ALongFrameBuildsItsDrawListsOnceForItsDraw) {
+    RectTransform& r = RectTransform::Create("Counted", canvasRect);
+    r.SetSizeDelta({100, 100});
+    auto& counted = r.gameObject().AddComponent<CountedGraphic>();
+    Runtime::Get().Frame(0.1);  // five steps of 20 ms, one draw
+    EXPECT_EQ(counted.prepared, 1);
+
+    // Steps without a draw build nothing, and the hit test still finds things where they now are.
+    r.SetAnchoredPosition({0, 400});
+    Runtime::Get().Step(1.0 / 60);
+    EXPECT_EQ(counted.prepared, 1);
+    EXPECT_EQ(EventSystem::Get().TopmostAt({540, 1360}), &r.gameObject());
+    EXPECT_EQ(EventSystem::Get().TopmostAt({540, 960}), nullptr);
+    Runtime::Get().Draw();
+    EXPECT_EQ(counted.prepared, 2);
+    EXPECT_EQ(UiSystem::Get().DrawListOf(*canvas)->vertices[0].position, Vec2(490, 1310));
+}
+
+TEST_F(UiTest, ACanvasOfItsOwnFadesAndLocksWithTheGroupsItSitsIn) {
+    // A drop-down list drawn above everything, inside a panel that fades out.
+    RectTransform& panel = RectTransform::Create("Panel", canvasRect);
+    auto& group = panel.gameObject().AddComponent<CanvasGroup>();
+    group.alpha = 0.5f;
+    RectTransform& popup = RectTransform::Create("List", &panel);
+    auto& own = popup.gameObject().AddComponent<Canvas>();
+    own.overrideSorting = true;
+    own.sortingOrder = 10;
+    RectTransform& row = Panel("Row", {100, 100}, {}, &popup);
+    Step();
+    const UiDrawList* list = UiSystem::Get().DrawListOf(own);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->vertices.size(), 4u);
+    EXPECT_NEAR(list->vertices[0].color.a, 0.5f, 1e-6f);
+    EXPECT_EQ(EventSystem::Get().TopmostAt(Centre(row)), &row.gameObject());
+
+    group.blocksRaycasts = false;
+    EXPECT_EQ(EventSystem::Get().TopmostAt(Centre(row)), nullptr);
+    group.alpha = 0;
+    Step();
+    EXPECT_TRUE(list->vertices.empty());
 }

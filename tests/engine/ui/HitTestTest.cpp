@@ -205,3 +205,33 @@ TEST_F(HitTest, DestroyedTargetsAndDeadListenersAreSkipped) {
     EXPECT_EQ(heard, 0);
     EXPECT_EQ(events().TopmostAt(at), nullptr);
 }
+
+TEST_F(HitTest, WithMultiTouchOffTheFirstFingerDownOwnsThePointerUntilItLifts) {
+    Clicks left, right;
+    Button& a = MakeButton("Left", {-300, 0}, left);
+    Button& b = MakeButton("Right", {300, 0}, right);
+    const Vec2 atA = Centre(RectTransform::Of(a.gameObject()));
+    const Vec2 atB = Centre(RectTransform::Of(b.gameObject()));
+
+    Application::SetMultiTouchEnabled(false);
+    Press(atA, 1);
+    Press(atB, 2);
+    EXPECT_EQ(b.currentState(), Selectable::State::Normal);
+    Release(atB, 2);
+    EXPECT_EQ(right.count, 0);
+    Release(atA, 1);
+    EXPECT_EQ(left.count, 1);
+    // Once the first has lifted, the next finger down owns it.
+    Press(atB, 2);
+    Release(atB, 2);
+    EXPECT_EQ(right.count, 1);
+
+    // With multi-touch on, a second finger taps while the first is held.
+    Application::SetMultiTouchEnabled(true);
+    Press(atA, 1);
+    Press(atB, 2);
+    Release(atB, 2);
+    EXPECT_EQ(right.count, 2);
+    Release(atA, 1);
+    EXPECT_EQ(left.count, 2);
+}

@@ -14,7 +14,7 @@ using Tonvale::Qorr::LoadingUIPanel;
 
 namespace {
 
-class StartupPartsTest : public GameTest {
+class LoadingAndTextsTest : public GameTest {
 protected:
     // The loading screen and the player state alone, without a boot.
     LoadingUIPanel& Panel() {
@@ -29,10 +29,10 @@ protected:
         panel.failNode = node("failNode");
         panel.goNormal = node("goNormal");
         panel.goTips = node("goTips");
-        panel.fillImage = node("fillImage").AddComponent<UiFillImage>();
-        panel.progressText = node("progressText").AddComponent<UiLabel>();
-        panel.loadingText = node("loadingText").AddComponent<UiLabel>();
-        panel.downLoadText = node("downLoadText").AddComponent<UiLabel>();
+        panel.fillImage = node("fillImage").AddComponent<engine::ui::Image>();
+        panel.progressText = node("progressText").AddComponent<engine::ui::Text>();
+        panel.loadingText = node("loadingText").AddComponent<engine::ui::Text>();
+        panel.downLoadText = node("downLoadText").AddComponent<engine::ui::Text>();
         return panel;
     }
     static int LoadedCopies(const char* name) {
@@ -45,23 +45,30 @@ protected:
 
 }  // namespace
 
-TEST_F(StartupPartsTest, TheProgressBarNeverMovesBackAndRoundsUp) {
+TEST_F(LoadingAndTextsTest, TheProgressBarNeverMovesBackAndRoundsUp) {
     auto& panel = Panel();
     panel.Show(false);
     panel.Progress(0.5f);
     panel.Progress(0.3f);
-    EXPECT_FLOAT_EQ(panel.fillImage->fillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(panel.fillImage->fillAmount, 0.5f);
     EXPECT_EQ(panel.progressText->text(), "50%");
     panel.Progress(0.123f);
     EXPECT_EQ(panel.progressText->text(), "50%");
     panel.Progress(std::nanf(""));
     EXPECT_EQ(panel.progressText->text(), "50%");
-    panel.Show(false);
-    panel.Progress(0.123f);
-    EXPECT_EQ(panel.progressText->text(), "13%");
+    // A new showing starts again from 0; shares round up, but a float's error never adds a per cent.
+    const struct {
+        float p;
+        const char* text;
+    } cases[] = {{0.123f, "13%"}, {0.6f, "60%"}, {0.57f, "57%"}, {0.001f, "1%"}, {0, "0%"}, {1, "100%"}};
+    for (const auto& c : cases) {
+        panel.Show(false);
+        panel.Progress(c.p);
+        EXPECT_EQ(panel.progressText->text(), c.text) << c.p;
+    }
 }
 
-TEST_F(StartupPartsTest, TheFirstTwoLoadsShowThePlainFaceAndLaterOnesTheTips) {
+TEST_F(LoadingAndTextsTest, TheFirstTwoLoadsShowThePlainFaceAndLaterOnesTheTips) {
     auto& panel = Panel();
     panel.ShowInit();  // counts as the first
     const bool expected[] = {true, false, false};
@@ -74,7 +81,7 @@ TEST_F(StartupPartsTest, TheFirstTwoLoadsShowThePlainFaceAndLaterOnesTheTips) {
     EXPECT_TRUE(panel.goNormal->activeSelf());
 }
 
-TEST_F(StartupPartsTest, LoadTimeIsReportedInWholeSecondsRoundedUp) {
+TEST_F(LoadingAndTextsTest, LoadTimeIsReportedInWholeSecondsRoundedUp) {
     engine::GameObject::Create("GameManager").AddComponent<Tonvale::Qorr::GameManager>();
     auto& panel = Panel();
     panel.Show(false);
@@ -88,7 +95,7 @@ TEST_F(StartupPartsTest, LoadTimeIsReportedInWholeSecondsRoundedUp) {
     EXPECT_TRUE(panel.isLodingOver);
 }
 
-TEST_F(StartupPartsTest, CaptionsFollowTheStoredLanguage) {
+TEST_F(LoadingAndTextsTest, CaptionsFollowTheStoredLanguage) {
     auto& panel = Panel();
     const std::pair<int, const char*> cases[] = {{-1, "Loading......"}, {1, "Загрузка......"}, {7, ""}};
     for (const auto& [language, caption] : cases) {
@@ -99,7 +106,7 @@ TEST_F(StartupPartsTest, CaptionsFollowTheStoredLanguage) {
     }
 }
 
-TEST_F(StartupPartsTest, TheFailedViewRunsTheCallersRetry) {
+TEST_F(LoadingAndTextsTest, TheFailedViewRunsTheCallersRetry) {
     auto& panel = Panel();
     int retries = 0;
     panel.ShowFailed([&] { ++retries; });
@@ -109,7 +116,7 @@ TEST_F(StartupPartsTest, TheFailedViewRunsTheCallersRetry) {
     EXPECT_EQ(retries, 1);
 }
 
-TEST_F(StartupPartsTest, ASwitchWhileOneRunsIsDroppedAndTheOldLevelGoes) {
+TEST_F(LoadingAndTextsTest, ASwitchWhileOneRunsIsDroppedAndTheOldLevelGoes) {
     withLaunchObjects = false;
     engine::SceneManager::LoadScene("Launch");
     Utilitys::InitLoadScene();
@@ -129,7 +136,7 @@ TEST_F(StartupPartsTest, ASwitchWhileOneRunsIsDroppedAndTheOldLevelGoes) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Marimbola");
 }
 
-TEST_F(StartupPartsTest, EveryLaunchStartsInEnglish) {
+TEST_F(LoadingAndTextsTest, EveryLaunchStartsInEnglish) {
     engine::Settings::SetInt("LanguageTypeData_", 1);
     Panel();
     Utilitys::CurrentLanguage = LanguageType::Russian;
@@ -139,7 +146,7 @@ TEST_F(StartupPartsTest, EveryLaunchStartsInEnglish) {
     EXPECT_EQ(Events("user_set").back()["properties"]["Language"], "English");
 }
 
-TEST_F(StartupPartsTest, TextsComeInTheCurrentLanguage) {
+TEST_F(LoadingAndTextsTest, TextsComeInTheCurrentLanguage) {
     std::string error;
     ASSERT_TRUE(DataCfg::ApplyTable("language_table", DefaultTexts().dump(), &error));
     Utilitys::CurrentLanguage = LanguageType::Russian;
@@ -153,7 +160,7 @@ TEST_F(StartupPartsTest, TextsComeInTheCurrentLanguage) {
     EXPECT_EQ(Utilitys::GetInfoById(0), "");
 }
 
-TEST_F(StartupPartsTest, AddressesJoinTheirParts) {
+TEST_F(LoadingAndTextsTest, AddressesJoinTheirParts) {
     EXPECT_EQ(AssetUtility::GetLevelMapPath("Swan Lake"), "Assets/_Resources/Level/Data/Swan Lake.asset");
     EXPECT_EQ(AssetUtility::GetDateTablePath("bd_const"), "Assets/_Data/Json/bd_const.json");
     EXPECT_EQ(AssetUtility::GetMusicIconPath(""), "Assets/_Resources/Icon/.png");
