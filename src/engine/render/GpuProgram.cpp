@@ -47,6 +47,11 @@ Program* PrepareProgram(Shader& shader) {
     p.fogRange = glGetUniformLocation(p.name, "uFogRange");
     p.time = glGetUniformLocation(p.name, "uTime");
 
+    FindSlots(p);
+    return &p;
+}
+
+void FindSlots(Program& p) {
     GLint count = 0;
     glGetProgramiv(p.name, GL_ACTIVE_UNIFORMS, &count);
     int unit = 0;
@@ -68,7 +73,6 @@ Program* PrepareProgram(Shader& shader) {
         }
         p.slots.push_back(slot);
     }
-    return &p;
 }
 
 void ApplyMaterial(Program& program, const Material& material) {

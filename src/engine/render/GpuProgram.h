@@ -35,6 +35,8 @@ struct Program {
 
 // Links the shader on first use (and after a new context); none when it does not compile.
 Program* PrepareProgram(Shader& shader);
+// Finds the uniforms that material properties feed: all but the renderer's own ("u" and a capital).
+void FindSlots(Program& program);
 // Feeds the material's values into the program's slots and binds its textures.
 void ApplyMaterial(Program& program, const Material& material);
 

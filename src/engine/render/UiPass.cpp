@@ -60,29 +60,6 @@ bool ListIsSound(const UiDrawList& list) {
     return true;
 }
 
-// The uniforms that material properties feed: all but the renderer's own ("u" and a capital).
-void FindSlots(Program& p) {
-    GLint count = 0;
-    glGetProgramiv(p.name, GL_ACTIVE_UNIFORMS, &count);
-    int unit = 0;
-    for (GLint i = 0; i < count; ++i) {
-        char uniformName[128] = {};
-        GLint size = 0;
-        GLenum type = 0;
-        glGetActiveUniform(p.name, static_cast<GLuint>(i), sizeof uniformName, nullptr, &size, &type, uniformName);
-        if (uniformName[0] == 'u' && uniformName[1] >= 'A' && uniformName[1] <= 'Z') continue;
-        if (std::strncmp(uniformName, "gl_", 3) == 0) continue;
-        Program::Slot slot;
-        slot.property = Material::PropertyToId(uniformName);
-        slot.location = glGetUniformLocation(p.name, uniformName);
-        slot.type = type;
-        if (type == GL_SAMPLER_2D) {
-            slot.unit = unit++;
-            glUniform1i(slot.location, slot.unit);
-        }
-        p.slots.push_back(slot);
-    }
-}
 }  // namespace
 
 UiPass::~UiPass() {
