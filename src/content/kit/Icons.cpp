@@ -4,7 +4,7 @@
 
 #include "content/kit/Art.h"
 #include "content/kit/Meter.h"
-#include "content/kit/Parts.h"
+#include "content/kit/Pieces.h"
 #include "content/kit/PressLook.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,8 +21,8 @@ Placed<ui::Image> Icon(ui::RectTransform& parent, std::string_view art, float he
     auto sprite = Art::Get().Sprite(art);
     const Vec2 native = sprite->size();
     const float width = native.y > 0 ? height * native.x / native.y : height;
-    auto& rect = parts::Node(parent, "Icon", {width, height});
-    return {rect, parts::Picture(rect, std::move(sprite))};
+    auto& rect = pieces::Node(parent, "Icon", {width, height});
+    return {rect, pieces::Picture(rect, std::move(sprite))};
 }
 
 Placed<ui::Image> Star(ui::RectTransform& parent, bool lit, float height) {
@@ -34,7 +34,7 @@ Placed<ui::Image> Heart(ui::RectTransform& parent, bool full, float height) {
 }
 
 Placed<ui::Image> Video(ui::RectTransform& parent, Tone tone, float height) {
-    return Icon(parent, parts::VideoMark(tone), height);
+    return Icon(parent, pieces::VideoMark(tone), height);
 }
 
 Placed<ui::RectTransform> Stars(ui::RectTransform& parent, int lit, int count, float height, bool raised) {
@@ -44,8 +44,8 @@ Placed<ui::RectTransform> Stars(ui::RectTransform& parent, int lit, int count, f
     const float grown = raised ? 1.3f : 1.0f;
     const float lift = raised ? height * 0.25f : 0;
     const float step = width * (raised ? 1.12f : 0.98f);
-    auto& row = parts::Node(parent, "Stars",
-                            {step * static_cast<float>(std::max(0, count - 1)) + width * grown, height * grown + lift});
+    auto& row = pieces::Node(
+        parent, "Stars", {step * static_cast<float>(std::max(0, count - 1)) + width * grown, height * grown + lift});
     for (int i = 0; i < count; ++i) {
         const bool middle = raised && count % 2 == 1 && i == count / 2;
         auto star = Star(row, i < lit, middle ? height * grown : height);
@@ -56,51 +56,51 @@ Placed<ui::RectTransform> Stars(ui::RectTransform& parent, int lit, int count, f
 }
 
 Placed<ui::Text> Coin(ui::RectTransform& parent, std::string_view amount, float height, float width) {
-    auto& rect = parts::Node(parent, "Coin", {width, height});
+    auto& rect = pieces::Node(parent, "Coin", {width, height});
     auto coin = Icon(rect, "kit/coin", height);
     coin.Anchor(0, 0.5f);
-    auto& box = parts::Cover(rect, "Amount", Vec4(coin.rect().sizeDelta().x + height * 0.15f, 0, 0, 0));
-    ui::Text& words = parts::Outlined(box, amount, height * 0.62f, palette::White, palette::Plum);
+    auto& box = pieces::Cover(rect, "Amount", Vec4(coin.rect().sizeDelta().x + height * 0.15f, 0, 0, 0));
+    ui::Text& words = pieces::Outlined(box, amount, height * 0.62f, palette::White, palette::Plum);
     words.style.horizontalAlign = engine::text::HorizontalAlign::Left;
     return {rect, words};
 }
 
 CoinCounterParts CoinCounter(ui::RectTransform& parent, std::string name, std::string_view amount, std::string plusName,
                              Vec2 size) {
-    auto& pill = parts::Node(parent, std::move(name), size);
-    ui::Image& back = parts::Picture(pill, Art::Get().Sprite("kit/tab_track"));
+    auto& pill = pieces::Node(parent, std::move(name), size);
+    ui::Image& back = pieces::Picture(pill, Art::Get().Sprite("kit/tab_track"));
     back.pixelsPerUnitMultiplier = std::max(1.0f, 96.0f / size.y);
     const float h = size.y;
 
     auto coin = Icon(pill, "kit/coin", h * 0.78f);
     coin.Anchor(0, 0.5f).At(h * 0.1f, 0);
 
-    auto& plusRect = parts::Node(pill, std::move(plusName), Vec2(h * 0.66f, h * 0.66f * 60 / 56));
+    auto& plusRect = pieces::Node(pill, std::move(plusName), Vec2(h * 0.66f, h * 0.66f * 60 / 56));
     plusRect.SetAnchors({1, 0.5f}, {1, 0.5f});
     plusRect.SetPivot({1, 0.5f});
     plusRect.SetAnchoredPosition({-h * 0.14f, 0});
-    ui::Image& plusImage = parts::Picture(plusRect, Art::Get().Sprite("kit/plus"), true);
+    ui::Image& plusImage = pieces::Picture(plusRect, Art::Get().Sprite("kit/plus"), true);
     auto& plus = plusRect.gameObject().AddComponent<ui::Button>();
     plus.targetGraphic = &plusImage;
     plusRect.gameObject().AddComponent<PressLook>().control = &plus;
 
     const float left = h * 0.1f + coin.rect().sizeDelta().x + h * 0.14f;
     const float right = h * 0.14f + plusRect.sizeDelta().x + h * 0.12f;
-    auto& box = parts::Cover(pill, "Amount", Vec4(left, 0, right, 0));
-    ui::Text& words = parts::Words(box, amount, h * 0.5f, palette::White);
+    auto& box = pieces::Cover(pill, "Amount", Vec4(left, 0, right, 0));
+    ui::Text& words = pieces::Words(box, amount, h * 0.5f, palette::White);
     words.style.horizontalAlign = engine::text::HorizontalAlign::Left;
     return {{pill, words}, {plusRect, plus}};
 }
 
 Placed<Meter> Bar(ui::RectTransform& parent, std::string name, float value, Tone tone, Vec2 size,
                   std::vector<float> marks) {
-    auto& track = parts::Node(parent, std::move(name), size);
-    ui::Image& back = parts::Picture(track, Art::Get().Sprite("kit/bar_track"));
+    auto& track = pieces::Node(parent, std::move(name), size);
+    ui::Image& back = pieces::Picture(track, Art::Get().Sprite("kit/bar_track"));
     back.pixelsPerUnitMultiplier = std::max(1.0f, 28.0f / size.y);
     const float inset = size.y * 0.12f;
-    auto& area = parts::Cover(track, "FillArea", Vec4(inset));
-    auto& fill = parts::Cover(area, "Fill");
-    ui::Image& fillImage = parts::Picture(fill, Art::Get().Sprite("kit/bar_fill", tone));
+    auto& area = pieces::Cover(track, "FillArea", Vec4(inset));
+    auto& fill = pieces::Cover(area, "Fill");
+    ui::Image& fillImage = pieces::Picture(fill, Art::Get().Sprite("kit/bar_fill", tone));
     fillImage.pixelsPerUnitMultiplier = std::max(1.0f, 28.0f / (size.y - 2 * inset));
 
     auto& meter = track.gameObject().AddComponent<Meter>();

@@ -15,7 +15,7 @@ class Text;
 struct Sprite;
 }  // namespace engine::ui
 
-namespace content::kit::parts {
+namespace content::kit::pieces {
 
 // A child rectangle of the size, centred in its parent.
 engine::ui::RectTransform& Node(engine::ui::RectTransform& parent, std::string name, engine::Vec2 size);
@@ -39,4 +39,4 @@ engine::ui::Text& Outlined(engine::ui::RectTransform& at, std::string_view text,
 // The watch-a-video mark whose triangle takes the tone's colour; tones without one take mint's.
 std::string VideoMark(Tone tone);
 
-}  // namespace content::kit::parts
+}  // namespace content::kit::pieces

@@ -1,4 +1,4 @@
-#include "content/kit/Parts.h"
+#include "content/kit/Pieces.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
-namespace content::kit::parts {
+namespace content::kit::pieces {
 
 namespace {
 // The smallest a fitted label goes, as a share of its size, and in canvas units.
@@ -67,4 +67,4 @@ std::string VideoMark(Tone tone) {
     return Art::Get().Has(mark) ? mark : "kit/video_mint";
 }
 
-}  // namespace content::kit::parts
+}  // namespace content::kit::pieces
