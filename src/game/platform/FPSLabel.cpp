@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -33,7 +34,10 @@ void FPSLabel::Update() {
 
 void FPSLabelStarter::OnAfterSceneLoadRuntimeMethod() {
     const auto* launch = Tonvale::Qorr::Launch::Instance.Get();
-    if (!launch || !launch->ShowFPS || engine::GameObject::Find("FPS Label")) return;
+    if (!launch || !launch->ShowFPS) return;
+    for (engine::GameObject* go : engine::Runtime::Get().objects()) {
+        if (go->IsAlive() && !go->IsDestroying() && go->GetComponent<FPSLabel>()) return;
+    }
     auto& go = look ? look.Instantiate() : engine::GameObject::Create("FPS Label");
     go.AddComponent<FPSLabel>();
 }

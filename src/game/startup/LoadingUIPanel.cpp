@@ -99,7 +99,8 @@ void LoadingUIPanel::ShowFailed(std::function<void()> onFailed) {
 
 void LoadingUIPanel::FailClick() {
     SetActive(failNode, false);
-    if (failClickEvent) failClickEvent();
+    // A copy: the retry may show the failed view again, which replaces the stored callback.
+    if (auto retry = failClickEvent) retry();
 }
 
 void LoadingUIPanel::StartWaiting() { startWaitingTime = engine::Time::time(); }
