@@ -118,6 +118,26 @@ public:
     static inline const engine::DateTime kStart = engine::DateTime::FromParts(2027, 1, 5, 9, 0, 0);
 
 protected:
+    // The loading screen with every node its faces use, and no look.
+    static Tonvale::Qorr::LoadingUIPanel& LoadingScreen() {
+        auto& screen = engine::GameObject::Create("LoadingUIPanel");
+        auto& panel = screen.AddComponent<Tonvale::Qorr::LoadingUIPanel>();
+        const auto node = [&](const char* name) -> engine::GameObject& {
+            return engine::GameObject::Create(name, &screen.transform());
+        };
+        panel.initNode = node("initNode");
+        panel.progressNode = node("progressNode");
+        panel.failNode = node("failNode");
+        panel.goNormal = node("goNormal");
+        panel.goTips = node("goTips");
+        panel.fillImage = node("fillImage").AddComponent<engine::ui::Image>();
+        panel.progressText = node("progressText").AddComponent<engine::ui::Text>();
+        panel.loadingText = node("loadingText").AddComponent<engine::ui::Text>();
+        panel.downLoadText = node("downLoadText").AddComponent<engine::ui::Text>();
+        panel.tileText = node("tileText").AddComponent<engine::ui::Text>();
+        return panel;
+    }
+
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "marimbola-game-XXXXXX").string();
         root = ::mkdtemp(pattern.data());
@@ -190,21 +210,7 @@ protected:
         auto& manager = engine::GameObject::Create("GameManager");
         manager.AddComponent<Tonvale::Qorr::GameManager>();
         manager.AddComponent<HeadphoneCheckController>();
-        auto& screen = engine::GameObject::Create("LoadingUIPanel");
-        auto& panel = screen.AddComponent<Tonvale::Qorr::LoadingUIPanel>();
-        const auto node = [&](const char* name) -> engine::GameObject& {
-            return engine::GameObject::Create(name, &screen.transform());
-        };
-        panel.initNode = node("initNode");
-        panel.progressNode = node("progressNode");
-        panel.failNode = node("failNode");
-        panel.goNormal = node("goNormal");
-        panel.goTips = node("goTips");
-        panel.fillImage = node("fillImage").AddComponent<engine::ui::Image>();
-        panel.progressText = node("progressText").AddComponent<engine::ui::Text>();
-        panel.loadingText = node("loadingText").AddComponent<engine::ui::Text>();
-        panel.downLoadText = node("downLoadText").AddComponent<engine::ui::Text>();
-        panel.tileText = node("tileText").AddComponent<engine::ui::Text>();
+        LoadingScreen();
         engine::GameObject::Create("AdvertisingVideoController").AddComponent<AdvertisingVideoController>();
     }
 

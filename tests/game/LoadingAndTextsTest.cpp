@@ -21,19 +21,7 @@ protected:
         withLaunchObjects = false;
         engine::SceneManager::LoadScene("Launch");
         engine::GameObject::Create("GameCacheData").AddComponent<GameCacheData>();
-        auto& screen = engine::GameObject::Create("LoadingUIPanel");
-        const auto node = [&](const char* name) -> engine::GameObject& {
-            return engine::GameObject::Create(name, &screen.transform());
-        };
-        auto& panel = screen.AddComponent<LoadingUIPanel>();
-        panel.failNode = node("failNode");
-        panel.goNormal = node("goNormal");
-        panel.goTips = node("goTips");
-        panel.fillImage = node("fillImage").AddComponent<engine::ui::Image>();
-        panel.progressText = node("progressText").AddComponent<engine::ui::Text>();
-        panel.loadingText = node("loadingText").AddComponent<engine::ui::Text>();
-        panel.downLoadText = node("downLoadText").AddComponent<engine::ui::Text>();
-        return panel;
+        return LoadingScreen();
     }
     static int LoadedCopies(const char* name) {
         int n = 0;
