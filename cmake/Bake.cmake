@@ -6,9 +6,9 @@ set(bake_state ${CMAKE_BINARY_DIR}/bake)
 
 # FROM=TO: the JSON files below assets/FROM, checked and copied to content/TO. The tables are
 # addressable, and also built in as the fallback for a failed download; the catalogues are built in.
-set(MARIMBOLA_BAKE_COPIES tables=Assets/_Data/Json tables=builtin/Json catalogues=builtin/Catalogues)
+set(MARIMBOLA_BAKE_COPIES tables=Assets/_Data/Json tables=builtin/Json catalogues=builtin/Catalogues services=)
 
-set(bake_sources_globs ${MARIMBOLA_ASSETS}/art/*)
+set(bake_sources_globs ${MARIMBOLA_ASSETS}/art/* ${MARIMBOLA_ASSETS}/scores/*.score ${MARIMBOLA_ASSETS}/sfx/*.score)
 set(bake_copy_args)
 foreach(copy ${MARIMBOLA_BAKE_COPIES})
   string(REGEX REPLACE "=.*" "" from "${copy}")

@@ -1,8 +1,11 @@
 #include "services/Reports.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +15,14 @@ namespace services {
 
 namespace {
 std::mutex writing;
+
+double Widened(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+
 }  // namespace
 
 std::string Reports::Path() {
@@ -22,7 +33,15 @@ std::string Reports::Path() {
 void Reports::Append(std::string_view service, std::string_view event, const Properties& properties) {
     nlohmann::ordered_json props = nlohmann::ordered_json::object();
     for (const auto& property : properties) {
-        std::visit([&](const auto& v) { props[property.first] = v; }, property.second);
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
+                    props[property.first] = Widened(v);
+                } else {
+                    props[property.first] = v;
+                }
+            },
+            property.second);
     }
     nlohmann::ordered_json line = {{"service", service}, {"event", event}, {"properties", std::move(props)}};
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

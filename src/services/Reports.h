@@ -12,7 +12,8 @@
 
 namespace services {
 
-using Value = std::variant<bool, std::int64_t, double, std::string>;
+// A float is written as the shortest decimal that reads back as the same float, so 0.1f is 0.1.
+using Value = std::variant<bool, std::int64_t, float, double, std::string>;
 // In the order they are written.
 using Properties = std::vector<std::pair<std::string, Value>>;
 

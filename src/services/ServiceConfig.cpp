@@ -46,6 +46,12 @@ std::string ServiceConfig::Get(std::string_view key, std::string_view fallback) 
     return it == values->end() ? std::string(fallback) : it->second;
 }
 
+std::string ServiceConfig::Masked(std::string_view value) {
+    constexpr size_t kShown = 4;
+    if (value.size() <= kShown) return std::string(value.size(), '*');
+    return "\u2026" + std::string(value.substr(value.size() - kShown));
+}
+
 void ServiceConfig::Reload() {
     std::lock_guard lock(guard);
     values.reset();

@@ -14,6 +14,9 @@ public:
     static std::string Get(std::string_view key, std::string_view fallback = {});
     // Reads the two files again (the next Get would otherwise reuse what it read).
     static void Reload();
+    // A value cut to its last four characters ("…3f9a"), for a log line or a screen that must
+    // tell values apart without showing them.
+    static std::string Masked(std::string_view value);
 };
 
 }  // namespace services

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ArtManifest.h"
+#include "BakeSupport.h"
 #include "JsonCheck.h"
 #include "Raster.h"
 #include "SvgRasterizer.h"
@@ -31,7 +32,15 @@ constexpr const char* kManifest = "art.json";
 constexpr const char* kAtlas = "art/atlas.json";
 constexpr const char* kStampFile = "bake-stamps.json";
 
-// Regular files below `folder` with the extension, as '/'-separated paths below it, in name order.
+// Exact, so that the digest changes with any change of scale.
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+}  // namespace
+
 std::vector<std::string> FilesBelow(const fs::path& folder, const std::string& extension) {
     std::vector<std::string> found;
     std::error_code ec;
@@ -45,18 +54,11 @@ std::vector<std::string> FilesBelow(const fs::path& folder, const std::string& e
     return found;
 }
 
-std::string Read(const fs::path& file) {
+std::string ReadFile(const fs::path& file) {
     std::string error;
     auto bytes = engine::ReadWholeFile(file, &error);
     if (!bytes) throw std::runtime_error(error);
     return std::move(*bytes);
-}
-
-// Exact, so that the digest changes with any change of scale.
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
 }
 
 std::string KeyOf(std::initializer_list<std::string_view> parts) {
@@ -69,8 +71,6 @@ std::string KeyOf(std::initializer_list<std::string_view> parts) {
     return engine::Sha256Hex(joined);
 }
 
-}  // namespace
-
 Baker::Baker(BakeOptions options, std::ostream& log) : options_(std::move(options)), log_(log) {}
 
 BakeSummary Baker::Run() {
@@ -78,6 +78,7 @@ BakeSummary Baker::Run() {
     try {
         BakeArt();
         for (const CopyRule& rule : options_.copies) CopyJson(rule);
+        BakeSongs();
         if (hasArt_) WriteAtlas();
         RemoveStale();
         next_.Save(options_.cache / kStampFile);
@@ -104,7 +105,7 @@ void Baker::BakeArt() {
     ArtManifest manifest;
     if (fs::exists(art / kManifest)) {
         try {
-            manifest = ArtManifest::Parse(Read(art / kManifest));
+            manifest = ArtManifest::Parse(ReadFile(art / kManifest));
         } catch (const std::exception& e) {
             Fail(Shown(art / kManifest), e.what());
             // Nothing of the art is known now: keep what is there for the next run to judge.
@@ -126,7 +127,7 @@ void Baker::BakeArt() {
         const fs::path svg = art / file;
         std::string bytes;
         try {
-            bytes = Read(svg);
+            bytes = ReadFile(svg);
         } catch (const std::exception& e) {
             Fail(Shown(svg), e.what());
             continue;
@@ -187,7 +188,7 @@ void Baker::CopyJson(const CopyRule& rule) {
         const std::string output = rule.to.empty() ? file : rule.to + "/" + file;
         if (!Claim(output, Shown(source))) continue;
         try {
-            const std::string bytes = Read(source);
+            const std::string bytes = ReadFile(source);
             const std::string key = KeyOf({std::to_string(kToolVersion), bytes});
             if (const Stamp* kept = UpToDate(output, key)) {
                 next_.outputs[output] = *kept;

@@ -4,6 +4,11 @@
 //   assets/art/**.svg   -> content/art/**.png, drawn as art/art.json says (see ArtManifest.h),
 //                          and content/art/atlas.json with each picture's size and 9-slice border
 //   assets/FROM/**.json -> content/TO/**.json for each copy rule, checked first
+//   assets/scores/NAME.score -> the song, its timeline, its preview and its level (see Score.h):
+//                          content/Assets/_Resources/Level/Music/NAME.ogg and NAME.asset,
+//                          content/Assets/_Resources/MusicClip/NAME.mp3 (Ogg bytes under the
+//                          address the game asks for), content/Assets/_Resources/Level/Data/NAME.asset
+//   assets/sfx/NAME.score  -> one clip per section: content/Assets/_Resources/Sound/SECTION.ogg
 //   content/catalogs/ID.json, the catalogue of everything above
 //
 // The atlas:
@@ -40,6 +45,8 @@ struct BakeOptions {
     std::vector<CopyRule> copies;
     std::string catalogId = "main";
     std::string version = "1";
+    std::filesystem::path soundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
+    bool verbose = false;  // also report each song's and sound's levels
 };
 
 struct BakeSummary {
@@ -52,7 +59,7 @@ struct BakeSummary {
 class Baker {
 public:
     // Bumped whenever a change to the tool changes what it writes, so that everything is made again.
-    static constexpr int kToolVersion = 1;
+    static constexpr int kToolVersion = 2;
 
     Baker(BakeOptions options, std::ostream& log);
 
@@ -72,6 +79,12 @@ private:
     void BakeDrawing(const std::filesystem::path& svg, const std::string& name, const ArtEntry& entry,
                      const std::string& bytes, const std::map<std::string, std::string>& schemes);
     void CopyJson(const CopyRule& rule);
+    void BakeSongs();
+    void BakeSong(const std::filesystem::path& score, const std::string& name, float speed);
+    void BakeSounds(const std::filesystem::path& score);
+    // True, with every output's stamp kept, when all of them are up to date for `key`.
+    bool AllUpToDate(const std::vector<std::string>& outputs, const std::string& key);
+    std::string SoundfontKey() const;
     void WriteAtlas();
     void RemoveStale();
 

@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
     app.add_option("--copy", copies, "FROM=TO: checks the JSON files below assets/FROM and copies them to content/TO");
     app.add_option("--catalog", options.catalogId, "the catalogue's id")->capture_default_str();
     app.add_option("--version", options.version, "the catalogue's version")->capture_default_str();
+    app.add_option("--soundfont", options.soundfont, "the General MIDI soundfont the scores play through")
+        ->capture_default_str();
     app.add_flag("--quiet,-q", quiet, "print only errors");
+    app.add_flag("--verbose,-v", options.verbose, "also print each song's and sound's levels");
     CLI11_PARSE(app, argc, argv);
 
     if (!engine::IsCatalogId(options.catalogId)) {

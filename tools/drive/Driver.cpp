@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RunProbe.h"
+#include "content/ads/ADTestPanel.h"
+#include "content/ads/AdScreensView.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
+#include "services/ads/AdStandIns.h"
 
 namespace drive {
 
@@ -156,6 +160,25 @@ Driver::Driver(DriverOptions options, std::ostream& out)
         NeedArgs(a, 1, 1, "screenshot FILE.png");
         Screenshot(a[0]);
     };
+    commands_["ads"] = [](const Args& a) {
+        NeedArgs(a, 1, 1, "ads fill|instant|empty|fail|skip");
+        const auto mode = services::AdStandIns::ParseMode(a[0]);
+        if (!mode) throw CommandError("usage: ads fill|instant|empty|fail|skip");
+        services::AdStandIns::SetMode(*mode);
+    };
+    commands_["open"] = [this](const Args& a) {
+        NeedArgs(a, 1, 1, "open CLASS");
+        const auto it = samples_.find(a[0]);
+        if (it == samples_.end()) throw CommandError("nothing to open for " + a[0]);
+        it->second();
+    };
+    // What `open` can show: panels and components that no control opens.
+    samples_["ADTest"] = [] { content::ads::OpenADTest(); };
+
+    // The run's state, the steering player and the landing log.
+    run_ = std::make_unique<RunProbe>(options_.height);
+    run_->AddCommands(commands_);
+
     commands_["monkey"] = [this](const Args& a) {
         NeedArgs(a, 1, 1, "monkey N");
         const double n = Number(a[0]);
@@ -234,6 +257,7 @@ void Driver::Frames(double seconds) {
 
 void Driver::FrameOnce(double seconds) {
     if (seconds < 0) throw CommandError("time cannot run backwards");
+    run_->BeforeFrame();
     engine::Runtime::Get().Frame(seconds);
     CheckGameErrors();
 }
@@ -377,6 +401,7 @@ std::string Driver::State() const {
     s["progress"] = nullptr;
     s["lap"] = nullptr;
     s["timeScale"] = engine::Time::timeScale();
+    run_->FillState(s);
     return s.dump();
 }
 
@@ -414,7 +439,7 @@ void Driver::Monkey(int actions) {
     auto pick = [this](int n) { return static_cast<int>(NextRandom() % static_cast<std::uint64_t>(n)); };
     auto coordinate = [&](int extent) { return static_cast<float>(pick(extent)); };
     for (int i = 0; i < actions; ++i) {
-        switch (pick(12)) {
+        switch (pick(14)) {
             case 0:
             case 1:
             case 2:
@@ -434,6 +459,15 @@ void Driver::Monkey(int actions) {
                 Input::Push(engine::WindowEvent{Kind::Restored});
                 break;
             case 8: engine::Clock::AddDays(1 + pick(2)); break;
+            case 9:
+            case 10: TapSomething(pick(1 << 16)); break;
+            case 11: {
+                static constexpr services::AdMode kModes[] = {services::AdMode::Fill, services::AdMode::Instant,
+                                                              services::AdMode::Empty, services::AdMode::Fail,
+                                                              services::AdMode::Skip};
+                services::AdStandIns::SetMode(kModes[pick(5)]);
+                break;
+            }
             default: FrameOnce(pick(200) / 100.0); break;
         }
     }

@@ -18,6 +18,8 @@ class GameObject;
 
 namespace drive {
 
+class RunProbe;
+
 struct DriverOptions {
     int fps = 60;
     int width = 540;
@@ -61,9 +63,11 @@ private:
     DriverOptions options_;
     std::ostream& out_;
     std::map<std::string, std::function<void(const Args&)>> commands_;
+    std::map<std::string, std::function<void()>> samples_;
     std::vector<std::string> gameErrors_;
     std::uint64_t monkeyState_;
     std::unique_ptr<engine::Display> display_;
+    std::unique_ptr<RunProbe> run_;
 };
 
 // A command that failed, with its reason.

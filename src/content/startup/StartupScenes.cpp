@@ -1,6 +1,9 @@
 #include "content/startup/StartupScenes.h"
 
+#include "content/ads/AdScreensView.h"
 #include "content/kit/Kit.h"
+#include "content/run/MainScene.h"
+#include "content/screens/UIRoot.h"
 #include "content/startup/LoadingScreen.h"
 #include "content/startup/SleepView.h"
 #include "engine/core/GameObject.h"
@@ -8,14 +11,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdvertisingVideoController.h"
+#include "game/analytics/AppsFlyerUtility.h"
+#include "game/analytics/FirebaseUtility.h"
 #include "game/data/CatalogueFiles.h"
 #include "game/data/GameCacheData.h"
 #include "game/platform/FPSLabel.h"
 #include "game/platform/HeadphoneCheckController.h"
-#include "game/run/BaseGameController.h"
 #include "game/startup/AAManager.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/Launch.h"
+#include "services/ServiceConfig.h"
 
 namespace content {
 
@@ -68,6 +73,14 @@ void BuildLaunchScene(const LaunchSettings& settings) {
     launch.autoPlay = settings.autoPlay;
     launch.ShowFPS = settings.showFps;
 
+    // The analytics start-up at the end of the first frame starts attribution through this one.
+    auto& attribution = GameObject::Create("AppsFlyerUtility").AddComponent<AppsFlyerUtility>();
+    attribution.devKey = services::ServiceConfig::Get("attributionDevKey");
+    attribution.appID = services::ServiceConfig::Get("attributionAppId");
+    attribution.isDebug = settings.debug;
+    attribution.getConversionData = true;
+    GameObject::Create("FirebaseUtility").AddComponent<FirebaseUtility>();
+
     auto& store = GameObject::Create("GameCacheData");
     CatalogueFiles::ApplyBuiltin(store.AddComponent<GameCacheData>());
 
@@ -85,15 +98,13 @@ void BuildLaunchScene(const LaunchSettings& settings) {
     GameObject::Create("AdvertisingVideoController").AddComponent<AdvertisingVideoController>();
 }
 
-void BuildMainScene(engine::Scene&) {
-    // The run controller's face until the run is built: the level loads and stays behind the loading screen.
-    GameObject::Create("GameController").AddComponent<BaseGameController>();
-}
-
 void RegisterStartupScenes(LaunchSettings settings) {
     FPSLabelStarter::look = engine::Template("FPS Label", FpsLabelLook);
+    screens::RegisterScreens();
+    ads::InstallAdScreens();
     engine::SceneManager::Register("Launch", [settings](engine::Scene&) { BuildLaunchScene(settings); });
-    engine::SceneManager::Register(Tonvale::Qorr::GameManager::kMainScene, BuildMainScene);
+    run::RegisterRunTemplates();
+    engine::SceneManager::Register(Tonvale::Qorr::GameManager::kMainScene, run::BuildMainScene);
 }
 
 }  // namespace content

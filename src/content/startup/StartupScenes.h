@@ -1,6 +1,6 @@
 #pragma once
-// The launch scene, which stays loaded for the whole run, and the main scene "Marimbola", loaded
-// afresh for every level.
+// The launch scene, which stays loaded for the whole run, and the registration of the main scene
+// "Marimbola", loaded afresh for every level (built in content/run/).
 
 #include "engine/core/Scene.h"
 
@@ -17,6 +17,5 @@ struct LaunchSettings {
 void RegisterStartupScenes(LaunchSettings settings = {});
 
 void BuildLaunchScene(const LaunchSettings& settings);
-void BuildMainScene(engine::Scene& scene);
 
 }  // namespace content

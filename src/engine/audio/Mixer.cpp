@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -152,8 +153,17 @@ void Mixer::PrefetchStreams(int frames) {
     }
 }
 
+namespace {
+// The mixing thread's own CPU time: a block's cost without the time the system gave to others.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+}  // namespace
+
 void Mixer::RenderBlock(float* out, int frames) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     std::memset(mix_, 0, sizeof(float) * static_cast<size_t>(frames * kOutputChannels));
     const long long underrunsBefore = mixStats_.underruns;
     for (int i = 0; i < kMaxVoices; ++i) {
@@ -175,7 +185,7 @@ void Mixer::RenderBlock(float* out, int frames) {
     framesMixed_.fetch_add(frames, std::memory_order_acq_rel);
     blocks_.fetch_add(1, std::memory_order_relaxed);
     if (mixStats_.underruns != underrunsBefore) underruns_.fetch_add(1, std::memory_order_relaxed);
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double took = ThreadSeconds() - start;
     if (took > worstBlock_.load(std::memory_order_relaxed)) worstBlock_.store(took, std::memory_order_relaxed);
 }
 

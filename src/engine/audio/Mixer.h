@@ -61,7 +61,7 @@ public:
     long long recordedFrames() const { return recorded_.load(std::memory_order_acquire); }
 
     struct Stats {
-        double worstBlockSeconds = 0;  // the longest a block took to mix
+        double worstBlockSeconds = 0;  // the most CPU time a block took to mix
         long long blocks = 0;
         long long underruns = 0;  // blocks in which a stream had no data ready
     };

@@ -16,7 +16,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 Bounds Collider::bounds() const {
     const Shape shape = WorldShape();
-    return {shape.center, shape.BoundsExtents()};
+    return Bounds::FromCenter(shape.center, shape.BoundsExtents());
 }
 
 void Collider::OnEnable() { TriggerWorld::Get().Add(*this); }

@@ -1,18 +1,10 @@
 #pragma once
 // A collider's volume in world space, and the overlap tests between volumes.
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 
 namespace engine {
-
-// A box along the world axes.
-struct Bounds {
-    Vec3 center{0.0f};
-    Vec3 extents{0.0f};  // half the size
-    Vec3 size() const { return extents * 2.0f; }
-    Vec3 min() const { return center - extents; }
-    Vec3 max() const { return center + extents; }
-};
 
 // An oriented box or a sphere. An empty shape (zero size, or no finite placement) touches nothing.
 struct Shape {

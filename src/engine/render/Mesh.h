@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -15,17 +16,6 @@ struct Vertex {
     Vec3 normal{0.0f, 1.0f, 0.0f};
     Vec2 uv{0.0f};                     // (0, 0) is the top left of a texture
     std::uint32_t color = 0xffffffff;  // RGBA8, R in the lowest byte
-};
-
-struct Bounds {
-    Vec3 min{0.0f};
-    Vec3 max{0.0f};
-    Vec3 center() const { return (min + max) * 0.5f; }
-    Vec3 size() const { return max - min; }
-    void Encapsulate(const Vec3& p) {
-        min = glm::min(min, p);
-        max = glm::max(max, p);
-    }
 };
 
 std::uint32_t PackColor(const Color& c);

@@ -1,71 +1,85 @@
-#include "game/analytics/AnalyticsUtility.h"
+// Start-up, the super properties and the user profile.
 
-#include <algorithm>
-#include <cmath>
+#include "game/analytics/AnalyticsUtility.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "game/analytics/AppsFlyerUtility.h"
+#include "game/analytics/PlayerReads.h"
+#include "game/core/StaticState.h"
 #include "game/core/StoredText.h"
 #include "game/data/GameCacheData.h"
-#include "game/data/StarLadder.h"
 #include "game/platform/MPNative.h"
-#include "game/run/BaseGameController.h"
-#include "game/startup/GameManager.h"
-#include "game/ui/framework/InternalUIRootUIPanel.h"
-#include "game/ui/screens/InternalUIController.h"
+#include "services/ServiceConfig.h"
+#include "services/analytics/Attribution.h"
+#include "services/analytics/ProductAnalytics.h"
 
 namespace {
 
+using services::ProductAnalytics;
 using services::Properties;
-using services::Value;
-using Tonvale::Qorr::GameManager;
 
-std::map<std::string, Value> superProperties;
+// services.json keys of the product-analytics account.
+constexpr const char* kAppIdKey = "analyticsAppId";
+constexpr const char* kServerUrlKey = "analyticsServerUrl";
 
-std::string Now() { return engine::Clock::Now().Format("yyyy-MM-dd HH:mm:ss"); }
 std::int64_t Int(int v) { return v; }
+std::string Now() { return engine::Clock::Now().Format("yyyy-MM-dd HH:mm:ss"); }
 
-GameCacheData* Store() { return GameCacheData::Instance.Get(); }
-bool IsDayNew() { return GameManager::Instance && GameManager::Instance->isDayNew; }
-
-std::string SkinUse(GameCacheData& store) { return store.GetSelectedRole() + "_" + store.GetSelectedVehicle(); }
-
-int LevelId(GameCacheData& store, const std::string& name) {
-    const datatable_level* row = store.GetMusicInfoItem(name);
-    return row ? row->id : 0;
-}
+void UserSet(Properties properties) { ProductAnalytics::Get().UserSet(properties); }
+void UserSetOnce(Properties properties) { ProductAnalytics::Get().UserSetOnce(properties); }
+void UserAdd(const std::string& key, int num) { ProductAnalytics::Get().UserAdd({{key, Int(num)}}); }
 
 }  // namespace
 
+void AnalyticsUtility::Hook() {
+    static const bool hooked = (StaticState::OnReset([] {
+                                    dynamicPops = DynamicProps();
+                                    isEscalationAF = true;
+                                    _NativeShowTime = 0;
+                                }),
+                                true);
+    (void)hooked;
+}
+
 void AnalyticsUtility::Send(std::string_view event, const Properties& properties) {
-    services::Reports::Append("analytics", event, properties);
+    Hook();
+    ProductAnalytics::Get().Track(event, properties);
 }
 
-void AnalyticsUtility::User(std::string_view operation, const Properties& properties) {
-    services::Reports::Append("analytics", operation, properties);
+void AnalyticsUtility::SendAttribution(std::string_view event) {
+    Hook();
+    services::Attribution::Get().SendEvent(event);
 }
 
-void AnalyticsUtility::Attribution(std::string_view event, const Properties& properties) {
-    services::Reports::Append("attribution", event, properties);
+void AnalyticsUtility::SetSuper(const std::string& key, services::Value value) {
+    Hook();
+    dynamicPops.props[key] = std::move(value);
 }
-
-void AnalyticsUtility::SetSuper(const std::string& name, Value value) { superProperties[name] = std::move(value); }
 
 void AnalyticsUtility::StartManually() {
-    superProperties.clear();
-    Send("start", {{"timeZone", "local"}, {"shareWithAttribution", true}});
-    Attribution("start", {{"customerUserId", "local-user"}});
+    Hook();
+    ProductAnalytics& analytics = ProductAnalytics::Get();
+    services::ProductAnalyticsConfig config;
+    config.appId = services::ServiceConfig::Get(kAppIdKey);
+    config.serverUrl = services::ServiceConfig::Get(kServerUrlKey);
+    config.debugMode = false;
+    analytics.Init(config);
+    analytics.EnableThirdPartySharing(services::SharingPartner::Attribution);
+    services::Attribution::Get().SetCustomerUserId(analytics.DistinctId());
+    // The launch scene carries the attribution component; a scene without it starts no attribution.
+    if (AppsFlyerUtility::Instance) AppsFlyerUtility::Instance->Init();
+    analytics.EnableThirdPartySharing(services::SharingPartner::Attribution);
+    analytics.EnableAutoTrack(ProductAnalytics::kAllAutoEvents);
 }
 
 void AnalyticsUtility::RegisterDynamicSuperProperties() {
-    Properties props;
-    for (const auto& [name, value] : superProperties) props.emplace_back(name, value);
-    for (const auto& [name, value] : dynamicPops.props) props.emplace_back(name, value);
-    Send("register_super_properties", props);
+    Hook();
+    ProductAnalytics::Get().SetDynamicSuperProperties(&dynamicPops);
 }
 
-void AnalyticsUtility::SetAudio(const std::string& str) {
-    SetSuper("Audio", str);
+void AnalyticsUtility::GameMode(const std::string& mode) {
+    SetSuper("Mode", mode);
     RegisterDynamicSuperProperties();
 }
 
@@ -74,168 +88,95 @@ void AnalyticsUtility::SetLanguage(const std::string& language) {
     RegisterDynamicSuperProperties();
 }
 
-void AnalyticsUtility::GameMode(const std::string& mode) {
-    SetSuper("Mode", mode);
+void AnalyticsUtility::SetAudio(const std::string& str) {
+    SetSuper("Audio", str);
+    RegisterDynamicSuperProperties();
+}
+
+void AnalyticsUtility::SetScene(int scene) {
+    SetSuper("Scene", Int(scene));
     RegisterDynamicSuperProperties();
 }
 
 void AnalyticsUtility::UpdateStars() {
-    if (auto* store = Store()) SetSuper("Stars", Int(store->GetStarNumber()));
+    GameCacheData* store = PlayerReads::Store();
+    SetSuper("Stars", Int(store ? store->GetStarNumber() : 0));
+    RegisterDynamicSuperProperties();
 }
 
 void AnalyticsUtility::UpdateLevel_In() {
-    if (auto* store = Store()) {
-        const std::string name = store->PlayerPlayMusicID();
-        SetSuper("Levelid", Int(LevelId(*store, name)));
-        SetSuper("Name", name);
-    }
+    const std::string song = PlayerReads::CurrentSong();
+    SetSuper("Levelid", Int(PlayerReads::LevelId(song)));
+    SetSuper("Name", song);
+    RegisterDynamicSuperProperties();
 }
 
-void AnalyticsUtility::UserAdd_Coins(int num) { User("user_add", {{"Coins", Int(num)}}); }
-void AnalyticsUtility::UserAdd_Diamonds(int num) { User("user_add", {{"Diamonds", Int(num)}}); }
-void AnalyticsUtility::UserAdd_Stars(int num) { User("user_add", {{"Stars", Int(num)}}); }
-void AnalyticsUtility::UserAdd_OpenNum() { User("user_add", {{"OpenNum", Int(1)}}); }
+// ---- User profile ----
 
-void AnalyticsUtility::UserAdd_PlayDays() {
-    User("user_add", {{"PlayDays", Int(1)}});
-    if (auto* store = Store()) store->LoginDayNumber.Set(StoredText::Plus(store->LoginDayNumber.Get(), 1));
+void AnalyticsUtility::UserSetOnce_First_LoginTime() { UserSetOnce({{"First_LoginTime", Now()}}); }
+void AnalyticsUtility::UserSetOnce_FirstVersion() { UserSetOnce({{"FirstVersion", engine::Application::version()}}); }
+void AnalyticsUtility::UserSetOnce_Cpu_type() { UserSetOnce({{"cpu_type", MPNative::GetCPU()}}); }
+void AnalyticsUtility::UserSet_Ads_Status(const std::string& type) { UserSet({{"Ads_Status", type}}); }
+void AnalyticsUtility::UserSet_Latest_Source(const std::string& status) { UserSet({{"Latest_Source", status}}); }
+
+void AnalyticsUtility::UserSet_PhoneModel() {
+    const auto preset = ProductAnalytics::Get().GetPresetProperties();
+    UserSet(preset ? Properties{{"PhoneModel", preset->deviceModel}} : Properties{});
 }
 
-void AnalyticsUtility::UserAdd_NewUserPlayTime(int num) {
-    if (IsDayNew()) User("user_add", {{"NewUserPlayTime", Int(num)}});
+void AnalyticsUtility::UserSet_OSVersion() {
+    const auto preset = ProductAnalytics::Get().GetPresetProperties();
+    UserSet(preset ? Properties{{"OSVersion", preset->osVersion}} : Properties{});
 }
 
-void AnalyticsUtility::UserSetOnce_First_LoginTime() { User("user_set_once", {{"First_LoginTime", Now()}}); }
-void AnalyticsUtility::UserSetOnce_FirstVersion() {
-    User("user_set_once", {{"FirstVersion", engine::Application::version()}});
-}
-void AnalyticsUtility::UserSetOnce_Cpu_type() { User("user_set_once", {{"cpu_type", MPNative::GetCPU()}}); }
-void AnalyticsUtility::UserSet_PhoneModel() { User("user_set", {{"PhoneModel", "desktop"}}); }
-void AnalyticsUtility::UserSet_OSVersion() { User("user_set", {{"OSVersion", "linux"}}); }
-void AnalyticsUtility::UserSet_NowVersion() { User("user_set", {{"NowVersion", engine::Application::version()}}); }
-void AnalyticsUtility::UserSet_last_game_start_time() { User("user_set", {{"last_game_start_time", Now()}}); }
-void AnalyticsUtility::UserSet_Language(const std::string& language) { User("user_set", {{"Language", language}}); }
-void AnalyticsUtility::UserSet_NewLastPage(const std::string& page) {
-    if (IsDayNew()) User("user_set", {{"NewLastPage", page}});
-}
+void AnalyticsUtility::UserSet_NowVersion() { UserSet({{"NowVersion", engine::Application::version()}}); }
+void AnalyticsUtility::UserSet_last_game_start_time() { UserSet({{"last_game_start_time", Now()}}); }
 void AnalyticsUtility::UserSet_Scene() {}
 
-void AnalyticsUtility::Track_Login(bool isNew, bool isfirstlogin, const std::string& logType, int pushID,
-                                   int loginDay) {
-    GameMode("Normal");
-    GameCacheData* store = Store();
-    std::string quitType = "other";
-    if (store) {
-        const bool noAds = store->AdDisableData.Get() == 1;
-        User("user_set", {{"Ads_Status", noAds ? "No_Ads" : "Normal"}});
-        SetSuper("levelwin", Int(store->GetThreeStarNumber()));
-        SetSuper("levelin", Int(store->GameLevelInSumNumber.Get()));
-        SetSuper("IsNew", isNew);
-        SetSuper("Ads_Status", noAds ? "No_Ads" : "Normal");
-        SetSuper("Stars", Int(store->GetStarNumber()));
-        SetSuper("Scene", Int(store->SceneIndex()));
-        quitType = store->Quit_Type.Get();
+void AnalyticsUtility::UserSet_NewLastPage(const std::string& page) {
+    if (PlayerReads::IsDayNew()) UserSet({{"NewLastPage", page}});
+}
+
+void AnalyticsUtility::UserSet_Language(const std::string& language) { UserSet({{"Language", language}}); }
+void AnalyticsUtility::UserAdd_OpenNum() { UserAdd("OpenNum", 1); }
+void AnalyticsUtility::UserAdd_Coins(int num) { UserAdd("Coins", num); }
+void AnalyticsUtility::UserAdd_Diamonds(int num) { UserAdd("Diamonds", num); }
+void AnalyticsUtility::UserAdd_Stars(int num) { UserAdd("Stars", num); }
+
+void AnalyticsUtility::UserAdd_NewUserPlayTime(int num) {
+    if (PlayerReads::IsDayNew()) UserAdd("NewUserPlayTime", num);
+}
+
+void AnalyticsUtility::UserAdd_NewUserLevels(const std::string& levelId) {
+    GameCacheData* store = PlayerReads::Store();
+    if (PlayerReads::IsDayNew() && (!store || store->GetPlayLevel(levelId) == 0)) UserAdd("NewUserLevels", 1);
+}
+
+void AnalyticsUtility::UserAdd_NewUserLevelsWin(const std::string& levelId) {
+    GameCacheData* store = PlayerReads::Store();
+    if (!PlayerReads::IsDayNew() || (store && store->GetNewUserLevelsWin(levelId) != 0)) return;
+    UserAdd("NewUserLevelsWin", 1);
+    if (store) store->SetNewUserLevelsWin(levelId, 1);
+}
+
+void AnalyticsUtility::UserAdd_LevelsIn(const std::string& levelId) {
+    GameCacheData* store = PlayerReads::Store();
+    if (!store || store->GetLevelsIn(levelId) == 0) UserAdd("LevelsIn", 1);
+}
+
+void AnalyticsUtility::UserAdd_LevelsWin(const std::string& levelId) {
+    GameCacheData* store = PlayerReads::Store();
+    if (store && store->GetLevelsWin(levelId) != 0) return;
+    UserAdd("LevelsWin", 1);
+    if (store) store->SetLevelsWin(levelId, 1);
+}
+
+void AnalyticsUtility::UserAdd_InterAdsNum() { UserAdd("InterAdsNum", 1); }
+
+void AnalyticsUtility::UserAdd_PlayDays() {
+    // The count is raised first, so that the login report that follows carries it.
+    if (GameCacheData* store = PlayerReads::Store()) {
+        store->LoginDayNumber.Set(StoredText::Plus(store->LoginDayNumber.Get(), 1));
     }
-    RegisterDynamicSuperProperties();
-    Send("Login", {{"Isfirstlogin", isfirstlogin},
-                   {"LogType", logType},
-                   {"PushID", Int(pushID)},
-                   {"LoginDay", Int(loginDay)},
-                   {"Quit_Type", quitType}});
+    UserAdd("PlayDays", 1);
 }
-
-void AnalyticsUtility::Track_Loading(int time, const std::string& ctype) {
-    GameCacheData* store = Store();
-    if (!store || !GameManager::Instance) return;
-    const bool level = ctype == "LevelIn";
-    const std::string name = level ? store->PlayerPlayMusicID() : "Login";
-    Send("Loading", {{"duration", Int(time)},
-                     {"Ctype", ctype},
-                     {"Name", name},
-                     {"Levelid", Int(level ? LevelId(*store, name) : 0)}});
-}
-
-void AnalyticsUtility::Track_Leave_Game(bool /*isLevel*/, int duration, const std::string& name, int type,
-                                        const std::string& page, bool /*isNew*/, bool isFirstLeave) {
-    Send("Leave_Game", {{"Duration", Int(duration)},
-                        {"Name", name},
-                        {"Type", Int(type)},
-                        {"IsFirstLeave", isFirstLeave},
-                        {"Leave_Page", page}});
-}
-
-void AnalyticsUtility::Track_AudioChange(const std::string& str) { Send("AudioChange", {{"After_Audio", str}}); }
-
-void AnalyticsUtility::Track_Resource_Update(int state, int type, const std::string& name, long long size,
-                                             const std::string& error, long errorCode, const std::string& errorUrl) {
-    Send("Resource_Update", {{"State", Int(state)},
-                             {"Type", Int(type)},
-                             {"Name", name},
-                             {"Size", std::int64_t{size}},
-                             {"ErrorCode", std::int64_t{errorCode}},
-                             {"ErrorMessage", error},
-                             {"ErrorUrl", errorUrl}});
-}
-
-void AnalyticsUtility::Track_Level_In(const std::string& name, bool /*isNew*/, const std::string& inType,
-                                      const std::string& mode) {
-    GameCacheData* store = Store();
-    if (!store) return;
-    store->playLevelType = inType;
-    SetSuper("Levelid", Int(LevelId(*store, name)));
-    SetSuper("Name", name);
-    const int entries = StoredText::Plus(store->GameLevelInSumNumber.Get(), 1);
-    store->GameLevelInSumNumber.Set(entries);
-    SetSuper("levelin", Int(entries));
-    SetSuper("levelwin", Int(store->GetThreeStarNumber()));
-    SetSuper("Scene", Int(store->SceneIndex()));
-    RegisterDynamicSuperProperties();
-    GameMode(mode);
-    store->MusicName.Set(name);
-    const bool isFirst = store->GetFristIn(name) == 0;
-    if (isFirst) store->SetFristIn(name);
-    const bool dailyFirst = store->GetLevelInDailyFirstTime();
-    Send("Level_In", {{"Name", name},
-                      {"InType", inType},
-                      {"LastName", store->LastNameID.Get()},
-                      {"Times", Int(store->GetLevelStartSum(name))},
-                      {"SkinUse", SkinUse(*store)},
-                      {"IsDailyFirst", dailyFirst},
-                      {"IsFirst", isFirst}});
-}
-
-void AnalyticsUtility::Track_Level_Quit(const std::string& name, int type, const std::string& inType) {
-    GameCacheData* store = Store();
-    if (!store) return;
-    store->levelQuitvalue = type;
-    const auto* root = InternalUIRootUIPanel::Instance.Get();
-    const auto* hud = root ? root->internalUIController.Get() : nullptr;
-    const auto* run = BaseGameController::theCtrl.Get();
-    const double seconds = engine::Clock::Now().SecondsSince(store->levelInTime);
-    Send("Level_Quit", {{"Name", name},
-                        {"Type", Int(type)},
-                        {"InType", inType},
-                        {"Times", Int(store->GetLevelStartSum(name))},
-                        {"Energy", Int(hud ? hud->energy : 0)},
-                        {"Duration", std::int64_t{static_cast<std::int64_t>(std::max(0.0, seconds))}},
-                        {"Star", Int(run ? StarLadder::Stars(run->currentGameData.Progress) : 0)}});
-}
-
-void AnalyticsUtility::Track_Ads_Banner(int BannerID) {
-    GameCacheData* store = Store();
-    Send("Ads_Banner", {{"AdsType", store ? store->bannerAdsType : std::string()},
-                        {"Name", store ? store->bannerAdsLevelName : std::string()},
-                        {"BannerID", Int(BannerID)}});
-}
-
-void AnalyticsUtility::Unclock_Suc(const std::string& name, const std::string& cType, int scene, bool /*isNew*/) {
-    Send("Unclock_Suc", {{"Name", name}, {"CType", cType}, {"Scene", Int(scene)}});
-}
-
-void AnalyticsUtility::AppsFlyerTrack_Skin(const std::string& name) {
-    if (isEscalationAF) Attribution("af_skin" + name);
-    GameCacheData* store = Store();
-    if (store && store->GetUseSkinNumber(name) == 0 && isEscalationAF) Attribution("af_skinuse");
-}
-
-void AnalyticsUtility::Af_iaa_revenue(const std::string& value) { Attribution("af_iaa_revenue" + value); }

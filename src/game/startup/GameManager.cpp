@@ -19,7 +19,7 @@
 #include "game/startup/LoadingUIPanel.h"
 #include "game/startup/SwitchSceneUtility.h"
 #include "services/LocalNotifications.h"
-#include "services/Reports.h"
+#include "services/analytics/SocialAppEvents.h"
 
 namespace Tonvale::Qorr {
 
@@ -146,7 +146,7 @@ void GameManager::InitSDK() {
     if (auto* headset = gameObject().GetComponent<HeadphoneCheckController>()) headset->InitAudioMethod();
     AnalyticsUtility::Track_Login(isDayNew, isDayFirst, source, id, GameCacheData::Instance->LoginDayNumber.Get());
     isStart = true;
-    services::Reports::Append("social", "init");
+    services::SocialAppEvents::Get().Init();
 }
 
 void GameManager::ChooseTheme() {

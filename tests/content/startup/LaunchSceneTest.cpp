@@ -36,6 +36,7 @@
 #include "game/platform/FPSLabel.h"
 #include "game/platform/InactivityDetector.h"
 #include "game/run/BaseGameController.h"
+#include "game/startup/GameManager.h"
 #include "game/startup/Launch.h"
 #include "game/startup/LoadingUIPanel.h"
 #include "services/ServiceConfig.h"
@@ -84,6 +85,11 @@ protected:
         engine::Screen::Set(kWidth, kHeight, 96, 60);
         engine::RenderSystem::Get().drawEachFrame = false;
         content::RegisterStartupScenes();
+        // The launch scene's faces need a level that stays behind the loading screen: the run
+        // controller's bare face in place of the real main scene.
+        engine::SceneManager::Register(Tonvale::Qorr::GameManager::kMainScene, [](engine::Scene&) {
+            engine::GameObject::Create("GameController").AddComponent<BaseGameController>();
+        });
         engine::SceneManager::LoadScene("Launch");
     }
     void TearDown() override {

@@ -188,7 +188,7 @@ TEST_F(Triggers, SphereGrowsWithItsLargestScale) {
     role.transform().SetLocalScale({1, 1, 2.2f});
     Frame();
     EXPECT_EQ(events.size(), 2u);
-    EXPECT_NEAR(role.GetComponent<Collider>()->bounds().extents.x, 1.1f, 1e-5f);
+    EXPECT_NEAR(role.GetComponent<Collider>()->bounds().extents().x, 1.1f, 1e-5f);
 }
 
 TEST_F(Triggers, ZeroScaleTouchesNothingAndStaysFinite) {
@@ -203,7 +203,7 @@ TEST_F(Triggers, ZeroScaleTouchesNothingAndStaysFinite) {
     for (Collider* c : {static_cast<Collider*>(tile.GetComponent<BoxCollider>()), static_cast<Collider*>(&sphere)}) {
         const Bounds b = c->bounds();
         for (int i = 0; i < 3; ++i) {
-            EXPECT_TRUE(std::isfinite(b.center[i]) && std::isfinite(b.extents[i]));
+            EXPECT_TRUE(std::isfinite(b.min[i]) && std::isfinite(b.max[i]));
         }
     }
 

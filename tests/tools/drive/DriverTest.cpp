@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "services/ads/AdStandIns.h"
 
 using namespace engine;
 
@@ -201,4 +202,24 @@ TEST_F(DriverTest, ScreenshotWritesThePicture) {
     char magic[4] = {};
     png.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST_F(DriverTest, AdsSetsHowTheStandInsAdsBehave) {
+    ASSERT_EQ(Run("ads empty\n"), 0) << err.str();
+    EXPECT_EQ(services::AdStandIns::Mode(), services::AdMode::Empty);
+    ASSERT_EQ(Run("ads skip\nads instant\n"), 0) << err.str();
+    EXPECT_EQ(services::AdStandIns::Mode(), services::AdMode::Instant);
+    EXPECT_EQ(Run("ads sometimes\n"), 1);
+    EXPECT_NE(err.str().find("usage: ads fill|instant|empty|fail|skip"), std::string::npos) << err.str();
+    EXPECT_EQ(services::AdStandIns::Mode(), services::AdMode::Instant);
+}
+
+TEST_F(DriverTest, OpenShowsTheAdTestPanelWithItsButtons) {
+    ASSERT_EQ(Run("open ADTest\nwait 0.05\n"), 0) << err.str();
+    for (const char* button :
+         {"PlayAppOpenBidding", "PlayRvBidding", "PlayInterBidding", "PlayNativeBidding", "PlayMaxBanner"}) {
+        EXPECT_NE(drive::Driver::FindPath(std::string("ADTest/") + button), nullptr) << button;
+    }
+    EXPECT_EQ(Run("open NoSuchPanel\n"), 1);
+    EXPECT_NE(err.str().find("nothing to open for NoSuchPanel"), std::string::npos) << err.str();
 }

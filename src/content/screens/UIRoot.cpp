@@ -1,0 +1,102 @@
+#include "content/screens/UIRoot.h"
+
+#include "content/screens/HomeScreen.h"
+#include "content/screens/Hud.h"
+#include "content/screens/MetaPanels.h"
+#include "content/screens/RunEffects.h"
+#include "content/screens/RunPanels.h"
+#include "content/screens/ScreenPieces.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/meta/cathouse/BuildLoading.h"
+#include "game/meta/cathouse/CatHouseBuildingUIPanel.h"
+#include "game/meta/challenge/ChallengeLevelUIPanel.h"
+#include "game/meta/rewards/DailyRewardUIPanel.h"
+#include "game/meta/rewards/GoLuckyDraw.h"
+#include "game/meta/rewards/LoginRewardUIPanel.h"
+#include "game/meta/rewards/LuckyBonusUIPanel.h"
+#include "game/meta/rewards/PushUIPanel.h"
+#include "game/meta/rewards/RateUsUIPanel.h"
+#include "game/meta/rewards/StarRewardUIPanel.h"
+#include "game/meta/shop/NewRoleOnTrialUIPanel.h"
+#include "game/meta/shop/NewRoleShopUIPanel.h"
+#include "game/meta/shop/NewRoleUIPanel.h"
+#include "game/meta/shop/NewSkinUIPanel.h"
+#include "game/meta/songs/NewMusicListUIPanel.h"
+#include "game/meta/songs/PopMusicUIPanel.h"
+#include "game/meta/songs/SearchMusicUIPanel.h"
+#include "game/ui/framework/InternalUIRootUIPanel.h"
+
+namespace content::screens {
+
+namespace ui = engine::ui;
+
+namespace {
+
+// Over the level, under the launch scene's loading screen.
+constexpr int kCanvasOrder = 10;
+
+engine::Template Panel(const char* name, engine::GameObject& (*build)(engine::Transform*)) {
+    return engine::Template(name, build);
+}
+
+// The templates by panel index; 20 and 21 hold none.
+std::vector<engine::Template> PanelTemplates() {
+    std::vector<engine::Template> list(InternalUIRootUIPanel::kTemplateCount);
+    list[0] = Panel("InternalUIController", Hud);
+    list[1] = Panel("InternalStartPlayUIPanel", HomeScreen);
+    list[2] = Panel("LoadUI", LoadSpinner);
+    list[3] = Panel("SkillEffectAnimator", SkillEffects);
+    list[4] = Panel("DeathUIPanel", DeathPanel);
+    list[5] = Panel("SettlementUIPanel", SettlementPanel);
+    list[6] = SoundWave();
+    list[7] = Panel("StopUIPanel", PausePanel);
+    list[8] = Panel("SetUIPanel", SettingsPanel);
+    list[9] = MetaPanel<NewMusicListUIPanel>("NewMusicListUIPanel", 221);
+    list[10] = MetaPanel<NewSkinUIPanel>("NewSkinUIPanel", 54);
+    list[11] = MetaPanel<DailyRewardUIPanel>("DailyRewardUIPanel", 365);
+    list[12] = MetaPanel<LoginRewardUIPanel>("LoginRewardUIPanel", 224);
+    list[13] = MetaPanel<PushUIPanel>("PushUIPanel", 345);
+    list[14] = MetaPanel<ChallengeLevelUIPanel>("ChallengeLevelUIPanel", 350);
+    list[15] = MetaPanel<RateUsUIPanel>("RateUsUIPanel", 360);
+    list[16] = MetaPanel<NewRoleUIPanel>("NewRoleUIPanel", 340);
+    list[17] = MetaPanel<NewRoleOnTrialUIPanel>("NewRoleOnTrialUIPanel", 335);
+    list[18] = Panel("TokensUIPanel", CoinBar);
+    list[19] = Panel("GoldUIPanel", GetCoinsPanel);
+    list[22] = MetaPanel<CatHouseBuildingUIPanel>("CatHouseBuildingUIPanel", 235);
+    list[23] = MetaPanel<BuildLoading>("BuildLoading", 218);
+    list[24] = Panel("AudioUIPanel", SoundPanel);
+    list[25] = MetaPanel<NewRoleShopUIPanel>("NewRoleShopUIPanel", 222);
+    list[26] = MetaPanel<GoLuckyDraw>("GoLuckyDraw", 226);
+    list[27] = MetaPanel<LuckyBonusUIPanel>("LuckyBonusUIPanel", 226);
+    list[28] = MetaPanel<StarRewardUIPanel>("StarRewardUIPanel", 380);
+    list[29] = MetaPanel<PopMusicUIPanel>("PopMusicUIPanel", 309);
+    list[30] = MetaPanel<SearchMusicUIPanel>("SearchMusicUIPanel", 305);
+    return list;
+}
+
+engine::GameObject& Build(engine::Transform* parent) {
+    auto& canvasRect = PanelRoot(parent, "UIRootCanvas");
+    auto& canvas = canvasRect.gameObject().AddComponent<ui::Canvas>();
+    canvas.sortingOrder = kCanvasOrder;
+    canvas.barColor = kit::palette::Night;
+    auto& rootRect = Area(canvasRect, "InternalUIRootUIPanel");
+    auto& root = rootRect.gameObject().AddComponent<InternalUIRootUIPanel>();
+    // The layers draw in this order: panels, then the coin bar over them, then pop-ups over all.
+    root.normalUIPanelParent = Area(rootRect, "Normal");
+    root.permanentUIPanelParent = Area(rootRect, "Permanent");
+    root.notificationUIPanelParent = Area(rootRect, "Notification");
+    root.internalUIPrefab = PanelTemplates();
+    root.goGuideHolder = GuideHolder();
+    return canvasRect.gameObject();
+}
+
+}  // namespace
+
+engine::Template UIRoot() { return engine::Template("Internal_UIRoot", Build); }
+
+void RegisterScreens() { engine::Resources::Register(kUIRootPath, UIRoot()); }
+
+}  // namespace content::screens

@@ -1,0 +1,25 @@
+#pragma once
+// The after-level skin progress: one step nearer to a role won by finishing songs.
+//
+// Incomplete: the meta-game issue builds it; until then it opens in front of the others and its
+// close control hides it.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "game/data/RoleAssets.h"
+#include "game/ui/framework/PanelSteps.h"
+
+class NewSkinUIPanel : public engine::Component {
+public:
+    engine::Ref<engine::ui::Button> closeButton;
+    // Its next step ends in SettlementUIPanel::NextButtonCilck.
+    void Show(const RoleAssets& /*role*/) { Open(); }
+    void Hide() { gameObject().SetActive(false); }
+
+protected:
+    void Start() override {
+        PanelSteps::OnClick(*this, closeButton.Get(), [this] { Hide(); });
+    }
+    void Open() { PanelSteps::ShowInFront(gameObject()); }
+};

@@ -1,0 +1,6 @@
+#pragma once
+// A marker element on templates; it adds nothing to its base.
+
+#include "game/run/elements/BaseElement.h"
+
+class Line : public BaseElement {};

@@ -1,0 +1,57 @@
+#pragma once
+// Groups the toggles under an object into tabs or option sets and reports the selected index
+// through one callback. Screens turn tabs on from code with SetToggleIndex, which does not report.
+//
+// Incomplete: works over the toolkit's own toggles as a radio set or check boxes; the multi-select
+// limits and the animated toggles are still to be built.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine::ui {
+class Toggle;
+class ToggleGroup;
+}  // namespace engine::ui
+
+class UIToggleRoot : public engine::Component {
+public:
+    enum class ToggleType { CheckBox = 0, Radio = 1, Multiterm = 2 };
+
+    ToggleType toggleType = ToggleType::CheckBox;
+    // In hierarchy order.
+    std::vector<engine::Ref<engine::ui::Toggle>> m_Toggles;
+    bool enableRefresh = true;
+    // The selection changed by the player, or SelectToggle was called.
+    std::function<void(int)> onToggleSelect;
+    engine::Ref<engine::ui::ToggleGroup> group;
+    int minSelect = 0;
+    int maxSelect = 0;
+    int lastSelectIndex = -1;
+
+    void Init();
+    void InitToggleGroup();
+    // Ignored outside 0 .. count - 1; reports nothing.
+    void SetToggleIndex(int index);
+    void SelectToggle(int index);
+    void SelectToggles(const std::vector<int>& indices);
+    void SetToggleSelect(std::function<void(int)> callback) { onToggleSelect = std::move(callback); }
+    // The last toggle that is on; 0 when none is.
+    int GetSelectIndex() const;
+    std::vector<int> GetSelectIndexs() const;
+    int GetSelectCount() const;
+    int GetFreeToggleIndex() const;
+    void OnToggleClickEvent(engine::ui::Toggle& toggle);
+    void OnToggleSelectEvent(engine::ui::Toggle& /*toggle*/) {}
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Wire(engine::ui::Toggle& toggle);
+    bool wired_ = false;
+    // Set while code turns a toggle on, so that the change is not taken for a click.
+    bool setting_ = false;
+};

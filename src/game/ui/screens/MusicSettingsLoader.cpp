@@ -1,0 +1,24 @@
+#include "game/ui/screens/MusicSettingsLoader.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "game/core/Singleton.h"
+
+MusicSettingsLoader& MusicSettingsLoader::Instance() { return Singleton<MusicSettingsLoader>::Instance(); }
+
+void MusicSettingsLoader::ShowMusicSetting() {
+    const engine::Template screen = engine::Resources::LoadTemplate("UI/MusicSettings");
+    if (!screen) {
+        engine::log::Error("No latency calibration screen");
+        return;
+    }
+    view = &screen.Instantiate();
+}
+
+void MusicSettingsLoader::Unload() {
+    if (view) engine::Destroy(view.Get());
+    view.Reset();
+    engine::Resources::UnloadUnusedAssets();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// What the test host sees of a run: the run's fields of the state line, a steering player that
+// drags the pointer toward each next landing, and a log of landings against the song.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Ref.h"
+
+class Tile;
+
+namespace drive {
+
+class RunProbe {
+public:
+    using Args = std::vector<std::string>;
+    using Commands = std::map<std::string, std::function<void(const Args&)>>;
+
+    // One landing: the song's own position when the role touched the element, against its note.
+    struct Landing {
+        std::string name;
+        int lap = 0;
+        float musicTime = 0;
+        float songTime = 0;
+        float error() const { return songTime - musicTime; }
+    };
+
+    // `height` is the surface's, in pixels.
+    explicit RunProbe(int height);
+    ~RunProbe();
+    RunProbe(const RunProbe&) = delete;
+    RunProbe& operator=(const RunProbe&) = delete;
+
+    // Adds `steer on|off`, `landings clear` and `landings within S [LAP_S]` (fails when a landing
+    // of the first lap is off its note by more than S seconds, or one of a later lap by LAP_S).
+    void AddCommands(Commands& commands);
+    // The run's fields of the state line.
+    void FillState(nlohmann::ordered_json& state) const;
+    // Before every frame: the steering player's pointer.
+    void BeforeFrame();
+
+    const std::vector<Landing>& landings() const { return landings_; }
+
+private:
+    struct StepWatch;
+    // After every update step, so that a long frame logs each landing at its own step.
+    void AfterStep();
+    void Steer(bool on);
+    void Press(bool down);
+    void Check(float limit, float lapLimit) const;
+
+    int height_;
+    bool steering_ = false;
+    bool pressed_ = false;
+    engine::Ref<Tile> lastTile_;
+    std::vector<Landing> landings_;
+    std::unique_ptr<StepWatch> watch_;
+};
+
+}  // namespace drive
