@@ -56,6 +56,7 @@ std::shared_ptr<Transfer> Transfers::Start(TransferRequest request, Done done) {
     transfer->done_ = std::move(done);
     {
         std::lock_guard lock(mutex_);
+        transfer->generation_ = cancelRequests_;
         incoming_.push_back(transfer);
         ++outstanding_;
     }
@@ -150,21 +151,27 @@ void Transfers::Loop() {
     while (true) {
         std::vector<std::shared_ptr<Transfer>> fresh;
         bool cancelAll = false;
+        bool stopping = false;
         {
             std::unique_lock lock(mutex_);
             changed_.wait(lock, [&] {
                 return stopping_ || cancelRequests_ != cancelsSeen || !incoming_.empty() || !active_.empty();
             });
             fresh.swap(incoming_);
+            stopping = stopping_;
             cancelAll = stopping_ || cancelRequests_ != cancelsSeen;
             cancelsSeen = cancelRequests_;
         }
+        // A request cancels what had started before it; one that the thread sees late must not
+        // cancel a transfer started after it.
         for (auto& t : fresh) {
-            if (cancelAll) t->Cancel();
+            if (stopping || t->generation_ < cancelsSeen) t->Cancel();
             Begin(t);
         }
         if (cancelAll) {
-            for (auto& t : active_) t->Cancel();
+            for (auto& t : active_) {
+                if (stopping || t->generation_ < cancelsSeen) t->Cancel();
+            }
         }
         // Cancelled and silent ones end at once. Curl's own low-speed check averages over several
         // seconds, so a transfer that stops dead after a burst would outlive its limit.

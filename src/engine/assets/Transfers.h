@@ -49,6 +49,8 @@ private:
     std::atomic<bool> cancelled_{false};
     bool tooLarge_ = false;
     bool stalled_ = false;
+    // The cancel requests made before it started; a later request cancels it, an earlier one not.
+    long long generation_ = 0;
     // When the last bytes came; transfer thread only.
     std::chrono::steady_clock::time_point lastBytes_;
     void* easy_ = nullptr;
