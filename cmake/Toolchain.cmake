@@ -12,7 +12,12 @@ endif()
 
 set(MARIMBOLA_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 
-if(MARIMBOLA_SANITIZE)
+# MARIMBOLA_SANITIZE=thread builds with ThreadSanitizer instead, for the code that crosses threads.
+if(MARIMBOLA_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+  add_compile_definitions(MARIMBOLA_SANITIZED=1)
+elseif(MARIMBOLA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(MARIMBOLA_SANITIZED=1)

@@ -10,6 +10,7 @@
 #include "RunProbe.h"
 #include "content/ads/ADTestPanel.h"
 #include "content/ads/AdScreensView.h"
+#include "content/screens/framework/FrameworkSamples.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
+#include "game/ui/framework/InternalUIRootUIPanel.h"
 #include "services/ads/AdStandIns.h"
 
 namespace drive {
@@ -96,6 +98,25 @@ GameObject* MatchBelow(GameObject& from, const std::vector<std::string>& names, 
         if (GameObject* found = MatchBelow(go, names, at)) return found;
     }
     return nullptr;
+}
+
+// The panels of the UI root that are showing, by class: a panel's root object is named after its
+// class and hangs directly under one of the root's three layers; listed layer by layer, back to
+// front.
+Json ShowingPanels() {
+    Json panels = Json::array();
+    const InternalUIRootUIPanel* root = InternalUIRootUIPanel::Instance.Get();
+    if (!root || !root->gameObject().activeInHierarchy()) return panels;
+    for (const auto* layer :
+         {&root->normalUIPanelParent, &root->permanentUIPanelParent, &root->notificationUIPanelParent}) {
+        const engine::ui::RectTransform* parent = layer->Get();
+        if (!parent) continue;
+        for (engine::Transform* child : parent->gameObject().transform().children()) {
+            const GameObject& panel = child->gameObject();
+            if (panel.activeInHierarchy() && !panel.IsDestroying()) panels.push_back(panel.name());
+        }
+    }
+    return panels;
 }
 
 }  // namespace
@@ -174,10 +195,14 @@ Driver::Driver(DriverOptions options, std::ostream& out)
     };
     // What `open` can show: panels and components that no control opens.
     samples_["ADTest"] = [] { content::ads::OpenADTest(); };
+    samples_["UIRefreshControl"] = [] { content::screens::OpenRefreshListSample(); };
+    samples_["UIViewPager"] = [] { content::screens::OpenViewPagerSample(); };
+    samples_["ComboUIPanel"] = [] { content::screens::OpenComboBadgesSample(); };
 
     // The run's state, the steering player and the landing log.
     run_ = std::make_unique<RunProbe>(options_.height);
-    run_->AddCommands(commands_);
+    run_->AddCommands(
+        commands_, [this] { FrameOnce(1.0 / options_.fps); }, 1.0 / options_.fps);
 
     commands_["monkey"] = [this](const Args& a) {
         NeedArgs(a, 1, 1, "monkey N");
@@ -391,7 +416,7 @@ std::string Driver::Get(const std::string& key) const {
 
 std::string Driver::State() const {
     Json s;
-    s["panels"] = Json::array();
+    s["panels"] = ShowingPanels();
     s["song"] = nullptr;
     s["songTime"] = nullptr;
     s["playing"] = false;

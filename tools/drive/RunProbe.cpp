@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,16 @@ constexpr float kPressHeight = 0.25f;
 
 GameControllerForRuntime* Controller() {
     return dynamic_cast<GameControllerForRuntime*>(BaseGameController::theCtrl.Get());
+}
+
+float Seconds(const std::string& text) {
+    try {
+        size_t used = 0;
+        const float v = std::stof(text, &used);
+        if (used == text.size() && std::isfinite(v) && v >= 0) return v;
+    } catch (const std::exception&) {
+    }
+    throw CommandError("not a number of seconds: " + text);
 }
 
 float SongSeconds(const GameControllerForRuntime& ctrl) {
@@ -75,7 +86,17 @@ RunProbe::RunProbe(int height) : height_(height), watch_(std::make_unique<StepWa
 
 RunProbe::~RunProbe() { engine::Runtime::Get().RemoveSystem(watch_.get()); }
 
-void RunProbe::AddCommands(Commands& commands) {
+void RunProbe::AddCommands(Commands& commands, std::function<void()> frame, double frameSeconds) {
+    frame_ = std::move(frame);
+    frameSeconds_ = frameSeconds;
+    commands["touch"] = [this](const Args& a) {
+        if (a.empty() || a.size() > 2) throw CommandError("usage: touch NAME [SECONDS]");
+        Touch(a[0], a.size() == 2 ? Seconds(a[1]) : 10.0);
+    };
+    commands["fall"] = [this](const Args& a) {
+        if (!a.empty()) throw CommandError("usage: fall");
+        Fall();
+    };
     commands["steer"] = [this](const Args& a) {
         if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw CommandError("usage: steer on|off");
         Steer(a[0] == "on");
@@ -86,17 +107,8 @@ void RunProbe::AddCommands(Commands& commands) {
             return;
         }
         if ((a.size() == 2 || a.size() == 3) && a[0] == "within") {
-            const auto seconds = [](const std::string& text) {
-                try {
-                    size_t used = 0;
-                    const float v = std::stof(text, &used);
-                    if (used == text.size() && std::isfinite(v) && v >= 0) return v;
-                } catch (const std::exception&) {
-                }
-                throw CommandError("not a number of seconds: " + text);
-            };
-            const float limit = seconds(a[1]);
-            Check(limit, a.size() == 3 ? seconds(a[2]) : limit);
+            const float limit = Seconds(a[1]);
+            Check(limit, a.size() == 3 ? Seconds(a[2]) : limit);
             return;
         }
         throw CommandError("usage: landings clear | landings within S [LAP_S]");
@@ -113,7 +125,8 @@ void RunProbe::FillState(nlohmann::ordered_json& state) const {
     state["score"] = ctrl->currentGameData.Score;
     state["combo"] = ctrl->doubleHitNumber;
     state["progress"] = ctrl->currentGameData.Progress;
-    state["lap"] = ctrl->currentGameData.IfiniteCount;
+    // The lap being played, from 1; laps only follow one another in endless mode.
+    state["lap"] = ctrl->currentGameData.IfiniteCount + 1;
 }
 
 void RunProbe::Steer(bool on) {
@@ -158,14 +171,32 @@ void RunProbe::AfterStep() {
     Tile* tile = role->LastTile.Get();
     if (!tile || tile == lastTile_.Get()) return;
     lastTile_ = tile;
+    touched_ = tile->gameObject().name();
     // The start pad and a landing before the song plays (the revive's own) have no note to meet.
     if (tile->gameObject().name().rfind("Start", 0) == 0) return;
     if (!ctrl->maudioSource || !ctrl->maudioSource->isPlaying()) return;
-    // Touching again a tile already passed in this lap meets no new note.
-    const int lap = ctrl->currentGameData.IfiniteCount;
-    if (!landings_.empty() && landings_.back().lap == lap && tile->musicTime < landings_.back().musicTime) return;
     landings_.push_back(
         {tile->gameObject().name(), ctrl->currentGameData.IfiniteCount, tile->musicTime, SongSeconds(*ctrl)});
+}
+
+void RunProbe::Touch(const std::string& name, double limit) {
+    touched_.clear();
+    for (double waited = 0; touched_ != name; waited += frameSeconds_) {
+        if (waited >= limit) {
+            std::ostringstream text;
+            text << "the role touched no " << name << " within " << limit << " s";
+            throw CommandError(text.str());
+        }
+        frame_();
+    }
+}
+
+void RunProbe::Fall() {
+    GameControllerForRuntime* ctrl = Controller();
+    if (!ctrl || !ctrl->Playing() || !ctrl->Running()) throw CommandError("no run is going on");
+    // What the run step does when the role has dropped off the track with its last heart.
+    ctrl->Running(false);
+    ctrl->OnDrop();
 }
 
 void RunProbe::Check(float limit, float lapLimit) const {

@@ -36,9 +36,12 @@ public:
     RunProbe(const RunProbe&) = delete;
     RunProbe& operator=(const RunProbe&) = delete;
 
-    // Adds `steer on|off`, `landings clear` and `landings within S [LAP_S]` (fails when a landing
-    // of the first lap is off its note by more than S seconds, or one of a later lap by LAP_S).
-    void AddCommands(Commands& commands);
+    // Adds `steer on|off`; `touch NAME [S]`, which runs frames of `frameSeconds` until the role
+    // touches an element of that name (fails after S, default 10); `fall`, a fall where the role is,
+    // as off the track with no HP to spare; `landings clear` and `landings within S [LAP_S]` (fails
+    // when a landing of the first lap is off its note by more than S seconds, or one of a later lap
+    // by LAP_S). `frame` runs one frame of that length.
+    void AddCommands(Commands& commands, std::function<void()> frame, double frameSeconds);
     // The run's fields of the state line.
     void FillState(nlohmann::ordered_json& state) const;
     // Before every frame: the steering player's pointer.
@@ -53,11 +56,16 @@ private:
     void Steer(bool on);
     void Press(bool down);
     void Check(float limit, float lapLimit) const;
+    void Touch(const std::string& name, double limit);
+    void Fall();
 
     int height_;
     bool steering_ = false;
     bool pressed_ = false;
     engine::Ref<Tile> lastTile_;
+    std::string touched_;  // the name of the element the role last touched
+    std::function<void()> frame_;
+    double frameSeconds_ = 0;
     std::vector<Landing> landings_;
     std::unique_ptr<StepWatch> watch_;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Templates of the run's other panels: the loading spinner, death, settlement, pause, settings,
-// the coin bar, the get-coins offer and the menu sounds.
+// Templates of the panels that end or halt a run: death and revive (RunPanelsDeath.cpp), the
+// settlement (RunPanelsSettlement.cpp) and the pause (RunPanelsPause.cpp).
 
 namespace engine {
 class GameObject;
@@ -9,13 +9,8 @@ class Transform;
 
 namespace content::screens {
 
-engine::GameObject& LoadSpinner(engine::Transform* parent);
 engine::GameObject& DeathPanel(engine::Transform* parent);
 engine::GameObject& SettlementPanel(engine::Transform* parent);
 engine::GameObject& PausePanel(engine::Transform* parent);
-engine::GameObject& SettingsPanel(engine::Transform* parent);
-engine::GameObject& CoinBar(engine::Transform* parent);
-engine::GameObject& GetCoinsPanel(engine::Transform* parent);
-engine::GameObject& SoundPanel(engine::Transform* parent);
 
 }  // namespace content::screens

@@ -1,11 +1,17 @@
 #include "content/screens/UIRoot.h"
 
+#include "content/screens/CalibrationScreen.h"
+#include "content/screens/CoinBar.h"
+#include "content/screens/GetCoinsPanel.h"
 #include "content/screens/HomeScreen.h"
 #include "content/screens/Hud.h"
+#include "content/screens/LoadSpinner.h"
 #include "content/screens/MetaPanels.h"
 #include "content/screens/RunEffects.h"
 #include "content/screens/RunPanels.h"
 #include "content/screens/ScreenPieces.h"
+#include "content/screens/SettingsPanel.h"
+#include "content/screens/SoundPanel.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -97,6 +103,9 @@ engine::GameObject& Build(engine::Transform* parent) {
 
 engine::Template UIRoot() { return engine::Template("Internal_UIRoot", Build); }
 
-void RegisterScreens() { engine::Resources::Register(kUIRootPath, UIRoot()); }
+void RegisterScreens() {
+    engine::Resources::Register(kUIRootPath, UIRoot());
+    engine::Resources::Register(kCalibrationPath, CalibrationScreen());
+}
 
 }  // namespace content::screens

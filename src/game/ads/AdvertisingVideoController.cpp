@@ -103,7 +103,8 @@ void AdvertisingVideoController::PlayAdvertising(RewardADScene /*scene*/, Callba
         Run(callback);
         if (self) self->HideLoad();
     };
-    bidding.Show(
+    // The SDK may take back a ready ad between the choice and the show: then it is as if none was ready.
+    const bool shown = bidding.Show(
         [request, display] {
             if (request->displayed || request->ended) return;
             request->displayed = true;
@@ -120,6 +121,10 @@ void AdvertisingVideoController::PlayAdvertising(RewardADScene /*scene*/, Callba
             Run(rewards);
             if (self) self->adsType.clear();
         });
+    if (!shown) {
+        bidding.RestRetryAttemptAndLoad();
+        end(filail);
+    }
 }
 
 void AdvertisingVideoController::PlayInsetScreenAdvertising(InterstitialADScene /*scene*/, const std::string& adtype,
@@ -163,7 +168,7 @@ void AdvertisingVideoController::PlayInsetScreenAdvertising(InterstitialADScene 
         if (InternalUIController* hud = Hud()) hud->isInsertScreen = false;
         Run(insetScreenReward);
     };
-    bidding.Show(
+    const bool shown = bidding.Show(
         [request, winner, adtype, source, precision, ctype] {
             // A display heard after the end must not stop the game again.
             if (request->displayed || request->ended) return;
@@ -175,6 +180,7 @@ void AdvertisingVideoController::PlayInsetScreenAdvertising(InterstitialADScene 
             engine::Time::SetTimeScale(0);
         },
         end, end);
+    if (!shown) end();
 }
 
 void AdvertisingVideoController::PlayNativeAd(const std::string& type, Callback onClose) {

@@ -12,12 +12,16 @@ BaseADAgent* InterBiddingProcessor::GetBiddingWiner(std::string& ctype) {
     return ScaledWinner(ctype, own, bd_const::MaxInterRevenueScale);
 }
 
-void InterBiddingProcessor::Show(Callback onDisplay, Callback onDisplayFilail, Callback onHide) {
+bool InterBiddingProcessor::Show(Callback onDisplay, Callback onDisplayFilail, Callback onHide) {
     std::string ctype;
     BaseADAgent* winner = GetBiddingWiner(ctype);
     if (auto* inter = dynamic_cast<MaxInterAgent*>(winner)) {
         inter->Show(std::move(onDisplay), std::move(onDisplayFilail), std::move(onHide));
-    } else if (auto* native = dynamic_cast<MaxNativeAgent*>(winner)) {
-        native->ShowAsInter(onDisplay, onDisplayFilail, std::move(onHide), ctype);
+        return true;
     }
+    if (auto* native = dynamic_cast<MaxNativeAgent*>(winner)) {
+        native->ShowAsInter(onDisplay, onDisplayFilail, std::move(onHide), ctype);
+        return true;
+    }
+    return false;
 }

@@ -11,7 +11,7 @@ public:
     using Callback = std::function<void()>;
 
     BaseADAgent* GetBiddingWiner(std::string& ctype) override;
-    // Shows the winner; without one nothing happens and no callback runs.
-    void Show(Callback onDisplay, Callback onDisplayFilail, Callback onHide);
+    // Shows the winner; false, with nothing done and no callback run, without one.
+    bool Show(Callback onDisplay, Callback onDisplayFilail, Callback onHide);
     BaseADAgent* GetNativeWiner() { return BestNative(); }
 };

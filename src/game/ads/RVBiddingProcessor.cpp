@@ -12,12 +12,16 @@ BaseADAgent* RVBiddingProcessor::GetBiddingWiner(std::string& ctype) {
     return ScaledWinner(ctype, own, bd_const::MaxRVRevenueScale);
 }
 
-void RVBiddingProcessor::Show(Callback onDisplay, Callback onDisplayFilail, Callback onHide, Callback onRewarded) {
+bool RVBiddingProcessor::Show(Callback onDisplay, Callback onDisplayFilail, Callback onHide, Callback onRewarded) {
     std::string ctype;
     BaseADAgent* winner = GetBiddingWiner(ctype);
     if (auto* rv = dynamic_cast<MaxRVAgent*>(winner)) {
         rv->Show(std::move(onDisplay), std::move(onDisplayFilail), std::move(onHide), std::move(onRewarded));
-    } else if (auto* native = dynamic_cast<MaxNativeAgent*>(winner)) {
-        native->ShowAsRv(onDisplay, onDisplayFilail, std::move(onHide), std::move(onRewarded), ctype);
+        return true;
     }
+    if (auto* native = dynamic_cast<MaxNativeAgent*>(winner)) {
+        native->ShowAsRv(onDisplay, onDisplayFilail, std::move(onHide), std::move(onRewarded), ctype);
+        return true;
+    }
+    return false;
 }

@@ -57,7 +57,13 @@ void GameControllerForRuntime::Vibrate() const {
 
 void GameControllerForRuntime::SetTheme() { ResetLevel(); }
 
-void GameControllerForRuntime::RefreshRole() { StartRoutine(InitRole()); }
+void GameControllerForRuntime::RefreshRole() { StartRoleSetUp(); }
+
+void GameControllerForRuntime::StartRoleSetUp() {
+    // A set-up still waiting for the end of its frame would build a second role beside this one's.
+    if (roleSetUp != 0 && engine::IsRoutineRunning(roleSetUp)) engine::StopRoutine(roleSetUp);
+    roleSetUp = StartRoutine(InitRole());
+}
 
 void GameControllerForRuntime::ShowHideRole(bool isShow) {
     if (mainBall && mainBall->ballModelObj) mainBall->ballModelObj->SetActive(isShow);

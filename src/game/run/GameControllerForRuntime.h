@@ -180,10 +180,12 @@ protected:
 
 private:
     void FrameStep();
+    // Runs InitRole as the one role set-up.
+    void StartRoleSetUp();
     void Vibrate() const;
-    // Starts the song at `from` seconds once `delay` seconds of play have passed (held by a pause),
-    // as startTimer.
-    void StartSong(float delay, float from);
+    // Runs a song start as startTimer, in place of one still waiting.
+    void StartSong(engine::Routine start);
+    // Starts the song at `from` seconds once `delay` seconds of play have passed (held by a pause).
     engine::Routine SongStart(float delay, float from);
     // A fresh map from mapSrc, with its lists; false when it cannot be built.
     bool BuildMap(std::string* error);
@@ -199,5 +201,6 @@ private:
     std::shared_ptr<engine::SongLoadOperation> songLoad;
     engine::Tween dropWait;
     engine::Tween finishTween;
+    engine::RoutineId roleSetUp = 0;
     bool finishTouched = false;
 };

@@ -47,7 +47,7 @@ void GameControllerForRuntime::OnIfiniteLevelStart() {
         const float late = (mainBall->transform().position().z - boundary) / railway->SpeedForward;
         delay = std::max(0.0f, delay - std::max(0.0f, late));
     }
-    StartSong(delay + std::max(0.0f, latency), 0);
+    StartSong(DelayPlay(delay));
 }
 
 void GameControllerForRuntime::RefreshUserDelayLength() {

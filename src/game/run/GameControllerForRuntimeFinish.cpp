@@ -25,8 +25,8 @@
 #include "game/ui/screens/SettlementUIPanel.h"
 
 namespace {
-// The track's lines fade to this at the finish.
-constexpr float kLineAlphaAtFinish = 0.5f;
+// Seconds the track's lines take to fade out at the finish.
+constexpr float kLineFadeAtFinish = 0.5f;
 }  // namespace
 
 void GameControllerForRuntime::WinFinish() {
@@ -34,7 +34,7 @@ void GameControllerForRuntime::WinFinish() {
     finishTouched = true;
     OnNormalLevelFinish();
     if (map) map->GameFinish();
-    if (themeController) themeController->SetAllLineAlpha(kLineAlphaAtFinish);
+    if (themeController) themeController->SetAllLineAlpha(kLineFadeAtFinish);
 }
 
 void GameControllerForRuntime::OnNormalLevelFinish() {
@@ -144,7 +144,8 @@ void GameControllerForRuntime::Pause(bool pause) {
         AudioUtility::PauseAudio();
         return;
     }
-    if (!mainBall || !map) return;
+    // A song start still waiting plays the song itself; what the source holds is an earlier play's.
+    if (!mainBall || !map || startTimer != 0) return;
     const float z = mainBall->transform().position().z;
     // Past the end of the level (or of the lap) the song has ended its part.
     if (z < map->GetDistence() * static_cast<float>(currentGameData.IfiniteCount + 1)) AudioUtility::ResumeAudio();

@@ -162,7 +162,7 @@ void GameControllerForRuntime::LoadFinish(std::shared_ptr<MapData> asset) {
     }
     engine::Settings::SetString(kLastLevelKey, musicInfo.musicPath);
     InitGame();
-    StartRoutine(InitRole());
+    StartRoleSetUp();
     engine::Resources::UnloadUnusedAssets();
     IfiniteMode(false);
 }
@@ -344,7 +344,7 @@ void GameControllerForRuntime::StartRun() {
     Vibrate();
     Playing(true);
     Running(true);
-    StartSong(map->delayTime + std::max(0.0f, UserDelayTime()), 0);
+    StartSong(DelayPlay(map->delayTime));
     ShowHideRole(true);
     if (map->Start) map->Start->TriggerEnter(mainBall.Get());
     for (const auto& e : startFollowEnd) {
@@ -358,9 +358,9 @@ engine::Routine GameControllerForRuntime::DelayPlay(float delay) {
     return SongStart(delay, 0);
 }
 
-void GameControllerForRuntime::StartSong(float delay, float from) {
+void GameControllerForRuntime::StartSong(engine::Routine start) {
     StopStartTimer();
-    startTimer = StartRoutine(SongStart(delay, from));
+    startTimer = StartRoutine(start);
 }
 
 engine::Routine GameControllerForRuntime::SongStart(float delay, float from) {

@@ -143,11 +143,13 @@ void GameControllerForRuntime::OnDrop() {
         revivePos = last->transform().position();
         currentGameData.IsSuccess = false;
         reviveTime = last->musicTime;
-        // The note falls on the role's first contact, which is this far before it stands on the tile.
+        // The note falls on the role's first contact, which is this far before it stands on the
+        // tile; the levels place each contact a little ahead of its note, so that much less.
         reviveLead = 0;
         if (last->colliders && map && map->forwardSpeed > 0) {
             const float contactZ = last->colliders->bounds().min.z - level::kRoleRadius;
             reviveLead = std::max(0.0f, revivePos.z - contactZ) / map->forwardSpeed;
+            reviveLead = std::max(0.0f, reviveLead - level::kContactLeadSeconds);
         }
         dropWait.Kill();
         dropWait = engine::Tween::Wait(*this, kDeathPanelDelay).OnComplete([this] {
@@ -223,7 +225,7 @@ void GameControllerForRuntime::ReviveStart() {
     if (GameCacheData* store = GameCacheData::Instance.Get()) store->Quit_Type.Set("level_play");
     // The latency is in t once: a revive before the song's start waits only what is left.
     const float t = reviveTime + reviveLead - UserDelayTime();
-    StartSong(std::max(0.0f, -t), std::max(0.0f, t));
+    StartSong(SongStart(std::max(0.0f, -t), std::max(0.0f, t)));
     if (railway) railway->ChangeStateTo(Railway::RailwayState::Move);
     role->StartBall(0);
     Vibrate();

@@ -4,7 +4,7 @@
 // error text or none.
 //
 // The stand-in asks players of the regions that require it (services.json's "ads.country") once,
-// on a small form, and keeps the answer under "Consent_Answer" in the settings store.
+// on a small form, and keeps the answer in the data folder.
 
 #include <functional>
 #include <memory>

@@ -277,7 +277,7 @@ TEST_F(RunTest, HoldStretchesBetweenTheMarksTheLevelSetsAndLightsUpToTheCursor) 
     for (const char* state : {"Normal", "Loop", "End"}) EXPECT_TRUE(StateMoves(*own, state)) << state;
 }
 
-TEST_F(RunTest, FollowLaneRunsToTheNextFollowEndAhead) {
+TEST_F(RunTest, FollowTileAndLaneRunToTheNextFollowEndAhead) {
     auto& map = GameObject::Create("Level");
     const auto place = [&](engine::Template t, float z, CubeType kind) -> GameObject& {
         GameObject& go = t.Instantiate(&map.transform());
@@ -297,6 +297,11 @@ TEST_F(RunTest, FollowLaneRunsToTheNextFollowEndAhead) {
     const float end = lane->position().z + lane->localScale().z;
     EXPECT_GT(end, 22.0f);
     EXPECT_LT(end, 24.0f);
+    // Its box ends at that pad's middle, so the cat cannot touch the tile again further on.
+    auto* box = follow.GetComponent<BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->bounds().min.z, 10 - level::kFollowFrontDepth, 1e-4);
+    EXPECT_NEAR(box->bounds().max.z, 24, 1e-4);
 }
 
 TEST_F(RunTest, PlainPadsTakeTheirColourFromTheirPlace) {

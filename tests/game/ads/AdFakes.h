@@ -65,7 +65,10 @@ public:
     }
     void SetRewardedCallbacks(RewardedCallbacks c) override { rewarded = std::move(c); }
     void LoadRewardedAd(const std::string& u) override { calls.push_back("LoadRewardedAd " + u); }
-    bool IsRewardedAdReady(const std::string& u) override { return ready.count(u) > 0; }
+    bool IsRewardedAdReady(const std::string& u) override {
+        if (rewardedAsked) rewardedAsked(u);
+        return ready.count(u) > 0;
+    }
     void ShowRewardedAd(const std::string& u) override {
         calls.push_back("ShowRewardedAd " + u);
         ready.erase(u);
@@ -87,6 +90,8 @@ public:
     }
 
     std::function<void()> initialised;
+    // Runs whenever the rewarded unit's readiness is asked, before the answer.
+    std::function<void(const std::string&)> rewardedAsked;
     bool started = false;
     std::optional<bool> consent;
     std::string country, placement;

@@ -245,6 +245,38 @@ TEST_F(RequestsTest, ThePlacementContextTravelsWithTheVideoAndIsClearedByItsRewa
     EXPECT_EQ(mediation->calls.back(), "ShowRewardedAd " + Ads().MaxRv->UnitId);
 }
 
+TEST_F(RequestsTest, TheRequestsReportTheBestReadyNativeRevenueBesideTheWinner) {
+    mediation->InterLoaded(Ads().MaxInter->UnitId, 0.05);
+    mediation->RewardedLoaded(Ads().MaxRv->UnitId, 0.05);
+    NativeLoaded(0, 0.01);
+    NativeLoaded(1, 0.015);
+    controller->PlayInsetScreenAdvertising(InterstitialADScene::StartUI_Return_Home, "AdBack", [] {});
+    mediation->inter.hidden(Ads().MaxInter->UnitId, FakeMediation::Info(0.05));
+    controller->PlayAdvertisingDataTrack("AdCoin", 1, 0);
+    controller->PlayAdvertising(RewardADScene::GoldUI, [] {});
+    for (const char* event : {"Ads_Interstitial_Pre", "Ads_Suc"}) {
+        SCOPED_TRACE(event);
+        const auto sent = Events(event);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]["properties"]["Native_Max_Value"], 0.015);
+    }
+}
+
+TEST_F(RequestsTest, AnAdTakenBackBetweenTheChoiceAndTheShowEndsTheRequestAsNoneReady) {
+    mediation->RewardedLoaded(Ads().MaxRv->UnitId, 0.02);
+    controller->PlayAdvertisingDataTrack("AdCoin", 1, 0);
+    // The service lets the ad go the moment the success has been reported.
+    mediation->rewardedAsked = [this](const std::string& unit) {
+        if (!Events("Ads_Suc").empty()) mediation->ready.erase(unit);
+    };
+    int filail = 0, rewards = 0;
+    controller->PlayAdvertising(
+        RewardADScene::GoldUI, [&] { ++rewards; }, [&] { ++filail; });
+    EXPECT_EQ(filail, 1);
+    EXPECT_EQ(rewards, 0);
+    ExpectSettled();
+}
+
 TEST_F(RequestsTest, AReadyAdWorthNothingCountsAsNoneAfterTheMilestone) {
     mediation->RewardedLoaded(Ads().MaxRv->UnitId, 0);
     const int counted = GameCacheData::Instance->AdRewardADNumber.Get();

@@ -82,6 +82,38 @@ TEST_F(LevelStartTest, APauseHoldsTheDelayedStartAndAFallCancelsIt) {
     EXPECT_FALSE(SongPlaying()) << "a fall ends the wait";
 }
 
+TEST_F(LevelStartTest, AResumeBeforeTheSongStartsLeavesTheLastPlaySilent) {
+    Load();
+    ctrl->StartRun();
+    SecondsToSong();
+    Seconds(1);
+    ctrl->Pause(true);
+    ctrl->ResetLevel();
+    ctrl->StartRun();
+    Seconds(0.3);
+    ctrl->Pause(true);
+    ctrl->Pause(false);
+    Frames(1);
+    EXPECT_FALSE(SongPlaying()) << "the source still holds the last play's place";
+    EXPECT_NEAR(SecondsToSong(), kDelay - 0.3 - kFrame, kFrame + 1e-6);
+    EXPECT_LT(SongTime(), 0.05f);
+}
+
+TEST_F(LevelStartTest, TwoRoleSetUpsInOneFrameBuildOneRole) {
+    Load();
+    int built = 0;
+    engine::Resources::Register(
+        "test/Role", engine::Template("test/Role", [&built](engine::Transform* parent) -> engine::GameObject& {
+            ++built;
+            return RoleTemplate().Instantiate(parent);
+        }));
+    ctrl->RefreshRole();
+    ctrl->RefreshRole();
+    Frames(2);
+    EXPECT_TRUE(ctrl->ready);
+    EXPECT_EQ(built, 1);
+}
+
 TEST_F(LevelStartTest, OnlyOrdinarySongsBecomeTheNextOrdinarySong) {
     struct Case {
         int id;

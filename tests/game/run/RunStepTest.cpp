@@ -153,8 +153,9 @@ TEST_F(RunStepTest, AFallWithoutATileResetsAtOnce) {
 }
 
 TEST_F(RunStepTest, AReviveResumesTheSongAtTheTilesNoteLessTheLatencyOnce) {
-    // The role stands on the pad's origin, its reach past the contact on which the note falls.
-    const float lead = level::kPadReach / kSpeed;
+    // The role stands on the pad's origin, its reach past the contact, which the level places a
+    // little ahead of the note.
+    const float lead = level::kPadReach / kSpeed - level::kContactLeadSeconds;
     struct Case {
         float latency;
         float tileTime;

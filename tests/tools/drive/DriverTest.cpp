@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "Driver.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/framework/InternalUIRootUIPanel.h"
 #include "services/ads/AdStandIns.h"
 
 using namespace engine;
@@ -222,4 +225,32 @@ TEST_F(DriverTest, OpenShowsTheAdTestPanelWithItsButtons) {
     }
     EXPECT_EQ(Run("open NoSuchPanel\n"), 1);
     EXPECT_NE(err.str().find("nothing to open for NoSuchPanel"), std::string::npos) << err.str();
+}
+
+TEST_F(DriverTest, StateListsTheShowingPanelsOfTheUIRootLayerByLayer) {
+    auto& rootRect = ui::RectTransform::Create("Internal_UIRoot");
+    GameObject& root = rootRect.gameObject();
+    auto& registry = root.AddComponent<InternalUIRootUIPanel>();
+    const auto layer = [&rootRect](const char* name) -> ui::RectTransform& {
+        return ui::RectTransform::Create(name, &rootRect);
+    };
+    registry.normalUIPanelParent = layer("Normal");
+    registry.permanentUIPanelParent = layer("Permanent");
+    registry.notificationUIPanelParent = layer("Notification");
+    // Made in another order than the layers', so that the listing follows the layers.
+    GameObject::Create("GoldUIPanel", &registry.notificationUIPanelParent->transform());
+    GameObject::Create("TokensUIPanel", &registry.permanentUIPanelParent->transform());
+    GameObject::Create("InternalStartPlayUIPanel", &registry.normalUIPanelParent->transform());
+    GameObject::Create("StopUIPanel", &registry.normalUIPanelParent->transform()).SetActive(false);
+    GameObject::Create("Backdrop", &registry.normalUIPanelParent->transform());
+
+    const auto panels = [this] {
+        EXPECT_EQ(Run("state\n"), 0) << err.str();
+        return nlohmann::json::parse(out.str())["panels"];
+    };
+    EXPECT_EQ(panels(), nlohmann::json({"InternalStartPlayUIPanel", "Backdrop", "TokensUIPanel", "GoldUIPanel"}));
+    registry.permanentUIPanelParent->gameObject().SetActive(false);
+    EXPECT_EQ(panels(), nlohmann::json({"InternalStartPlayUIPanel", "Backdrop", "GoldUIPanel"}));
+    root.SetActive(false);
+    EXPECT_EQ(panels(), nlohmann::json::array());
 }

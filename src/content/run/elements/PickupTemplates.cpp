@@ -9,8 +9,9 @@
 #include "content/run/models/Pads.h"
 #include "content/run/models/Props.h"
 #include "content/run/models/Shared.h"
-#include "content/run/parts/LaneToFollowEnd.h"
+#include "content/run/parts/FollowStretch.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "game/run/elements/Follow.h"
@@ -59,26 +60,29 @@ engine::Template PickableTemplate() {
 engine::Template FollowTemplate() {
     return engine::Template("Follow", [](Transform* parent) -> GameObject& {
         GameObject& root = Root(parent, "Follow");
+        // As long as the longest stretch until the level fits it to its own.
         const float ahead = level::kFollowLength, behind = level::kFollowFrontDepth;
-        Box(root, Vec3(level::kFullHalfWidth, level::kPadHalfHeight, (ahead + behind) * 0.5f),
-            Vec3(0, 0, (ahead - behind) * 0.5f));
+        auto& stretch = root.AddComponent<FollowStretch>();
+        stretch.box = Box(root, Vec3(level::kFullHalfWidth, level::kPadHalfHeight, (ahead + behind) * 0.5f),
+                          Vec3(0, 0, (ahead - behind) * 0.5f));
         auto& tile = root.AddComponent<Follow>();
         tile.Sp = true;
         tile.perfectRange = level::kFollowPerfectRange;
         // The up look before the landing and the pressed look after it, each with a lane that runs
         // to the end of the stretch.
-        const auto looks = [&root](const char* name, bool pressed, Models& models) -> GameObject& {
+        const auto looks = [&root, &stretch](const char* name, bool pressed, Models& models) -> GameObject& {
             auto& holder = Node(root.transform(), name);
-            models = PerLook(holder.transform(), [pressed](Transform& at, const RunLook& look) -> GameObject& {
-                PadParts pad =
-                    BuildPad(at, "Entry", level::kFullHalfWidth * 2, kPadModelDepth, look.follow, PadMark::Chevrons);
-                if (pressed) pad.root->transform().SetLocalPosition(Vec3(0, -0.08f, 0));
-                auto& lanes = pad.root->AddComponent<LaneToFollowEnd>();
-                lanes.lane = BuildFollowLane(pad.root->transform(), 3.2f, look.follow);
-                lanes.lane->transform().SetLocalPosition(Vec3(0, 0, kPadModelDepth * 0.5f));
-                Animate(*pad.root, motions::Pad());
-                return *pad.root;
-            });
+            models =
+                PerLook(holder.transform(), [pressed, &stretch](Transform& at, const RunLook& look) -> GameObject& {
+                    PadParts pad = BuildPad(at, "Entry", level::kFullHalfWidth * 2, kPadModelDepth, look.follow,
+                                            PadMark::Chevrons);
+                    if (pressed) pad.root->transform().SetLocalPosition(Vec3(0, -0.08f, 0));
+                    auto& lane = BuildFollowLane(pad.root->transform(), 3.2f, look.follow);
+                    lane.transform().SetLocalPosition(Vec3(0, 0, kPadModelDepth * 0.5f));
+                    stretch.lanes.emplace_back(lane);
+                    Animate(*pad.root, motions::Pad());
+                    return *pad.root;
+                });
             return holder;
         };
         tile.goFollowNormal = looks("Normal", false, tile.followNormalModel);

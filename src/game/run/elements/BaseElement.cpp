@@ -78,7 +78,8 @@ void BaseElement::UpdateElement(float dis) {
             break;
         case ElementUpdateType::MoveForwardWithBall: {
             Ball* role = BaseBall::theBall.Get();
-            if (dis > 0 || !role || role->LastTile.Get() != dynamic_cast<Tile*>(this)) break;
+            Tile* last = role ? role->LastTile.Get() : nullptr;
+            if (dis > 0 || !last || last != dynamic_cast<Tile*>(this)) break;
             const engine::Vec3 p = t.position();
             t.SetPosition({role->transform().position().x, p.y, mfstartMove.z + std::min(std::abs(dis), mfendPos)});
             break;

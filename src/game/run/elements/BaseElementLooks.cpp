@@ -15,11 +15,6 @@ namespace {
 // Seconds of the pop-in.
 constexpr float kPopInSeconds = 0.5f;
 
-// Shows only the current look's entry of a list.
-void ShowOnlyTheme(const std::vector<engine::Ref<engine::GameObject>>& list, int theme) {
-    for (size_t i = 0; i < list.size(); ++i) looks::SetActive(list[i].Get(), static_cast<int>(i) == theme);
-}
-
 }  // namespace
 
 engine::GameObject* BaseElement::ForTheme(const std::vector<engine::Ref<engine::GameObject>>& list) {
@@ -105,9 +100,9 @@ void BaseElement::FollowModelDownShow() {
     FollowDowmThemeChange();
 }
 
-void BaseElement::FollowNormalThemeChange() { ShowOnlyTheme(followNormalModel, CurrentTheme()); }
+void BaseElement::FollowNormalThemeChange() { looks::ShowOnly(followNormalModel, CurrentTheme()); }
 
-void BaseElement::FollowDowmThemeChange() { ShowOnlyTheme(followDowmModel, CurrentTheme()); }
+void BaseElement::FollowDowmThemeChange() { looks::ShowOnly(followDowmModel, CurrentTheme()); }
 
 // ---- Pop-in ----
 

@@ -55,7 +55,7 @@ const engine::Template* Elements::GetFinish(int theme) {
 }
 
 int Elements::Name2Idx(std::string_view name) {
-    // Longer names first where one prefix begins another.
+    // Tried in order: a name that begins with another prefix of a different index comes first.
     static constexpr std::array<std::pair<std::string_view, int>, 15> kPrefixes{{
         {"JumpAccent", 1},
         {"JumpMax", 10},

@@ -16,8 +16,8 @@ void Finish::Initialize() {
     if (Jump* pad = jumpFinish.Get()) {
         jumpDistance = pad->JumpDistance;
         jumpHeightMax = pad->jumpHeightMax;
-        // The pad lies on the finish line: a revive on it resumes the song there.
-        pad->musicTime = musicTime;
+        // The map gives the pad's own song time, so that a revive on it resumes the song in step.
+        pad->musicTime = holdMusicTime;
     }
 }
 

@@ -14,14 +14,14 @@ void HoldPointItem::Init(Tile* owner) {
 
 void HoldPointItem::Initialize() {
     BaseElement::Initialize();
-    ShowThemeModelOnly();
+    looks::ShowOnly(goModel, CurrentTheme());
     looks::SetActiveAll(goPoints, true);
     SetCollider();
 }
 
 void HoldPointItem::ResetElement() {
     SwitchCollider(true);
-    ShowThemeModelOnly();
+    looks::ShowOnly(goModel, CurrentTheme());
     looks::SetActiveAll(goPoints, true);
 }
 
@@ -41,9 +41,4 @@ void HoldPointItem::TriggerEnter(BaseBall* ball) {
     looks::SetActiveAll(goPoints, false);
     RoleTail* tail = ball ? ball->roleTail.Get() : nullptr;
     if (tail) tail->PlayAnimator();
-}
-
-void HoldPointItem::ShowThemeModelOnly() {
-    const int theme = CurrentTheme();
-    for (size_t i = 0; i < goModel.size(); ++i) looks::SetActive(goModel[i].Get(), static_cast<int>(i) == theme);
 }

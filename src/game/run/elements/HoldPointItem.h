@@ -17,7 +17,4 @@ public:
     void ResetElement() override;
 
     void Init(Tile* hold);
-
-private:
-    void ShowThemeModelOnly();
 };

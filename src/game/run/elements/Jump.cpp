@@ -1,7 +1,6 @@
 #include "game/run/elements/Jump.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -74,14 +73,7 @@ void Jump::UIChange(float x) {
     PortalMethod();
     PortalAnimator();
     if (isDeath) return;
-    GameControllerForRuntime* ctrl = Ctrl();
-    if (std::abs(transform().position().x - x) <= perfectRange) {
-        ShowEffect();
-        if (ctrl) ctrl->Perfect(true);
-    } else {
-        if (ctrl) ctrl->Great(true);
-        ShowGreatEffect();
-    }
+    Judge(x);
     if (cubeType == CubeType::FollowEnd) PlayOwnState("FollowEnd_Out", 0);
 }
 

@@ -38,6 +38,10 @@ void SetActiveAll(const std::vector<engine::Ref<engine::GameObject>>& list, bool
     for (const auto& object : list) SetActive(object.Get(), active);
 }
 
+void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& list, int theme) {
+    for (size_t i = 0; i < list.size(); ++i) SetActive(list[i].Get(), static_cast<int>(i) == theme);
+}
+
 engine::GameObject* ForTheme(const std::vector<engine::Ref<engine::GameObject>>& list, int theme) {
     if (theme < 0 || theme >= static_cast<int>(list.size())) return nullptr;
     return list[static_cast<size_t>(theme)].Get();

@@ -25,6 +25,8 @@ void PlayEffect(engine::GameObject* effect);
 void PlayAll(const std::vector<engine::Ref<engine::ParticleSystem>>& effects);
 void SetActive(engine::GameObject* object, bool active);
 void SetActiveAll(const std::vector<engine::Ref<engine::GameObject>>& list, bool active);
+// Shows the entry of a per-look list for a look index and hides the others.
+void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& list, int theme);
 // The entry of a per-look list for a look index, or null past its end.
 engine::GameObject* ForTheme(const std::vector<engine::Ref<engine::GameObject>>& list, int theme);
 

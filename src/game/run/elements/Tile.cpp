@@ -30,6 +30,10 @@ void Tile::Initialize() {
     }
     isDeath = false;
     FollowModelNormalShow();
+    HideMoveModels();
+}
+
+void Tile::HideMoveModels() {
     for (const auto& model : goMoveModel) {
         if (!model) continue;
         model->SetActive(false);
@@ -62,9 +66,7 @@ void Tile::TriggerEnter(BaseBall* ball) {
         ball->Hold();
         if (cubeType == CubeType::Follow || cubeType == CubeType::Hold) PortalAnimator();
     }
-    const int theme = CurrentTheme();
-    for (size_t i = 0; i < goMoveModel.size(); ++i)
-        looks::SetActive(goMoveModel[i].Get(), static_cast<int>(i) == theme);
+    looks::ShowOnly(goMoveModel, CurrentTheme());
 }
 
 bool Tile::Judge(float roleX) {

@@ -93,4 +93,6 @@ private:
     void SetUpHold(const ElementData& data);
     void ResetHold();
     void UpdateHoldCursor();
+    // The moving models wait hidden at the tile's origin until a landing.
+    void HideMoveModels();
 };

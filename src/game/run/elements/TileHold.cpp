@@ -89,11 +89,7 @@ void Tile::ResetHold() {
         if (engine::Collider* c = pad->colliders.Get()) c->SetEnabled(true);
     }
     looks::PlayState(holdAnimator.Get(), "Normal");
-    for (const auto& model : goMoveModel) {
-        if (!model) continue;
-        model->SetActive(false);
-        model->transform().SetLocalPosition(engine::Vec3(0.0f));
-    }
+    HideMoveModels();
 }
 
 void Tile::Update() {

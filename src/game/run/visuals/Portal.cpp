@@ -22,6 +22,8 @@ void Portal::Initialize() {
     BaseElement::Initialize();
     if (Jump* pad = jumpPortal.Get()) {
         if (engine::Transform* trigger = Trigger(2)) pad->transform().SetPosition(trigger->position());
+        // The pad is met at the record's second song time: a revive on it resumes the song there.
+        pad->musicTime = holdMusicTime;
         pad->gameObject().SetActive(false);
         if (CameraType == kBackTo3D) pad->gameObject().SetActive(true);
     }

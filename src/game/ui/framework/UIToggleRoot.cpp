@@ -1,8 +1,10 @@
 #include "game/ui/framework/UIToggleRoot.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/ui/framework/XUIToggle.h"
 
 namespace ui = engine::ui;
 
@@ -52,9 +54,32 @@ void UIToggleRoot::InitToggleGroup() {
 }
 
 void UIToggleRoot::Wire(ui::Toggle& toggle) {
+    if (auto* x = dynamic_cast<XUIToggle*>(&toggle)) {
+        x->SetClickEvent([this](XUIToggle& clicked) { OnToggleClickEvent(clicked); });
+        x->SetSelectEvent([this](XUIToggle& selected) { OnToggleSelectEvent(selected); });
+        return;
+    }
     toggle.onValueChanged.AddListener(*this, [this, target = engine::Ref<ui::Toggle>(toggle)](bool) {
         if (!setting_ && target) OnToggleClickEvent(*target);
     });
+}
+
+void UIToggleRoot::AddToggleItem(XUIToggle& toggle) {
+    m_Toggles.emplace_back(&toggle);
+    if (group) toggle.SetGroup(group.Get());
+    InitToggleRect(toggle);
+    setting_ = true;
+    toggle.SetIsOn(true);
+    setting_ = false;
+}
+
+void UIToggleRoot::InitToggleRect(XUIToggle& toggle) {
+    toggle.transform().SetParent(&transform(), true);
+    // A rectangle places its object itself: its anchored position is the local position.
+    if (auto* rect = toggle.GetComponent<engine::ui::RectTransform>()) rect->SetAnchoredPosition({0, 0});
+    toggle.transform().SetLocalPosition(engine::Vec3(0.0f));
+    toggle.transform().SetLocalScale(engine::Vec3(1.0f));
+    toggle.SetClickEvent([this](XUIToggle& clicked) { OnToggleClickEvent(clicked); });
 }
 
 void UIToggleRoot::SetToggleIndex(int index) {

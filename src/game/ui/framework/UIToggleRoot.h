@@ -1,9 +1,10 @@
 #pragma once
-// Groups the toggles under an object into tabs or option sets and reports the selected index
-// through one callback. Screens turn tabs on from code with SetToggleIndex, which does not report.
+// Groups the toggles under an object into tabs or option sets: check boxes, a radio set (exactly
+// one on) or a multi-select set with a fewest and a most, and reports the selected index through
+// one callback. Screens turn tabs on from code with SetToggleIndex, which does not report.
 //
-// Incomplete: works over the toolkit's own toggles as a radio set or check boxes; the multi-select
-// limits and the animated toggles are still to be built.
+// XUIToggles report their clicks themselves; the toolkit's plain toggles (the kit's tabs) are
+// heard through their value changes that no code made.
 
 #include <functional>
 #include <vector>
@@ -15,6 +16,8 @@ namespace engine::ui {
 class Toggle;
 class ToggleGroup;
 }  // namespace engine::ui
+
+class XUIToggle;
 
 class UIToggleRoot : public engine::Component {
 public:
@@ -28,6 +31,7 @@ public:
     std::function<void(int)> onToggleSelect;
     engine::Ref<engine::ui::ToggleGroup> group;
     int minSelect = 0;
+    // 0 sets no limit.
     int maxSelect = 0;
     int lastSelectIndex = -1;
 
@@ -43,6 +47,9 @@ public:
     std::vector<int> GetSelectIndexs() const;
     int GetSelectCount() const;
     int GetFreeToggleIndex() const;
+    // Adds a toggle made elsewhere, under the root, and turns it on.
+    void AddToggleItem(XUIToggle& toggle);
+    void InitToggleRect(XUIToggle& toggle);
     void OnToggleClickEvent(engine::ui::Toggle& toggle);
     void OnToggleSelectEvent(engine::ui::Toggle& /*toggle*/) {}
 

@@ -4,9 +4,11 @@
 // countdown during the tutorial). When the count runs out or the player declines, the run is given
 // up: reported as failed and restarted, the challenge result, or the settlement after an endless lap.
 //
-// Incomplete: it opens with the video revive (or the free one in the tutorial), revives, and gives
-// up into a restart or the settlement; the countdown, the interstitials and the reports are still
-// to be built.
+// Each showing ends once, in a revive or a give-up. Once the count has reached 0 the give-up is
+// under way and a revive tap is refused, and a video reward that arrives after the showing ended
+// (or for an earlier showing) revives nothing.
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -37,12 +39,14 @@ public:
     engine::Ref<engine::ui::Button> accelerateButton;
     engine::Ref<engine::GameObject> goContinue;
     engine::Ref<engine::ui::Button> goNoThanks;
+    // Seconds left.
     float countdownTime = 0;
     bool isStop = true;
     engine::Ref<InternalStartPlayUIPanel> startPlayUIPanel;
     BaseGameController::GameData gameData;
+    // Reported as the Type of the failure.
     int typeNumber = 0;
-    // The whole second last shown.
+    // The whole second last shown; kept from one showing to the next.
     float aa = -1;
 
     void Show(BaseGameController::GameData gameData, int typeNumber);
@@ -64,10 +68,22 @@ public:
     void AccelerateButtonClick();
     void NoThanksClick();
 
+    // Open: a revive or a give-up may still come; the rest end the showing.
+    enum class Phase { Hidden, Open, GivingUp, Ended };
+    Phase phase() const { return phase_; }
+
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
-    void ButtonClickAudio();
+    engine::Routine GameOverTimer();
+    void Countdown();
+    void Tick();
+    // The video's callbacks act only on the showing that asked for it, while it is open.
+    bool Current(int showing) const { return showing == showing_ && phase_ == Phase::Open; }
+
+    Phase phase_ = Phase::Hidden;
+    int showing_ = 0;
 };

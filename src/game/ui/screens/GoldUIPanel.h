@@ -1,7 +1,5 @@
 #pragma once
 // The get-coins pop-up: a rewarded video for bd_const.GoldUINumber coins, three a day.
-//
-// Incomplete: it opens and closes; the video and the day's count are still to be built.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -44,6 +44,11 @@ void SetScale(const engine::Ref<T>& target, float scale) {
 
 New3DUi* Title(const engine::Ref<ThemeController>& theme) { return theme ? theme->new3DUi.Get() : nullptr; }
 
+// Only a live run pauses: not in the finish sequence, not after a fall, not under another panel.
+bool CanPause(const GameControllerForRuntime& ctrl, InternalUIRootUIPanel& root) {
+    return ctrl.Running() && !ctrl.IsFinishing() && root.GetAllInternalUIPanelIsShow();
+}
+
 }  // namespace
 
 void InternalUIController::Awake() {
@@ -144,7 +149,7 @@ void InternalUIController::StopButtonClick() {
     ButtonClickAudio();
     GameControllerForRuntime* ctrl = gameControllerForRuntime.Get();
     StopUIPanel* pause = Root() ? Root()->GetStopUIPanel() : nullptr;
-    if (!ctrl || !pause) return;
+    if (!ctrl || !pause || !CanPause(*ctrl, *Root())) return;
     ctrl->currentGameData.IsSuccess = false;
     pause->Show(ctrl->currentGameData, false);
 }
@@ -187,7 +192,7 @@ void InternalUIController::OnApplicationFocus(bool focused) {
         spin->LuckySpin_Quit("Kill");
     }
     GameControllerForRuntime* ctrl = gameControllerForRuntime.Get();
-    if (!ctrl || !ctrl->Running() || !root->GetAllInternalUIPanelIsShow()) return;
+    if (!ctrl || !CanPause(*ctrl, *root)) return;
     ctrl->currentGameData.IsSuccess = false;
     ctrl->MuiscStop(true);
     if (StopUIPanel* pause = root->GetStopUIPanel()) pause->Show(ctrl->currentGameData, true);

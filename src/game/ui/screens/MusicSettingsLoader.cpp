@@ -9,6 +9,8 @@
 MusicSettingsLoader& MusicSettingsLoader::Instance() { return Singleton<MusicSettingsLoader>::Instance(); }
 
 void MusicSettingsLoader::ShowMusicSetting() {
+    // A second screen over the first would play a second beat and be forgotten, never closed.
+    if (view) return;
     const engine::Template screen = engine::Resources::LoadTemplate("UI/MusicSettings");
     if (!screen) {
         engine::log::Error("No latency calibration screen");

@@ -1,7 +1,5 @@
 #pragma once
 // Loads the latency calibration screen, the built-in resource "UI/MusicSettings", and unloads it.
-//
-// Incomplete: the loader stands; the screen itself (MusicSettings) is still to be built.
 
 #include "engine/core/Ref.h"
 
@@ -15,7 +13,7 @@ public:
 
     engine::Ref<engine::GameObject> view;
 
-    // A second call makes a second screen and forgets the first.
+    // Does nothing while a screen is open.
     void ShowMusicSetting();
     void Unload();
 };

@@ -1,14 +1,12 @@
 #pragma once
 // The settings pop-up: sound, vibration and effects switches, the language, the steering speed, the
 // latency calibration, and two hidden tap counters for the debug tools.
-//
-// Incomplete: it opens, closes, flips the three switches and changes the language; the speed
-// controls and the hidden counters are still to be built.
 
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 
 namespace engine::ui {
 class Button;
@@ -39,6 +37,7 @@ public:
     engine::Ref<UIToggleRoot> uIToggleRoot;
     engine::Ref<engine::ui::Slider> slider;
     engine::Ref<engine::ui::Text> sliderText;
+    // The slider's next change is the player's; false while code moves the slider.
     bool isUpdate = false;
 
     void Show();
@@ -59,4 +58,11 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // Moves the slider without taking the move for the player's.
+    void SetSliderQuietly(float value);
+    void ShowSpeed(float value);
+
+    engine::Tween flash_;
 };

@@ -1,7 +1,11 @@
 #include "game/ui/screens/StarCrownShowAnimator.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "game/data/GameCacheData.h"
 
 namespace {
 
@@ -9,8 +13,13 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
 
+void SetAlpha(engine::GameObject& go, float alpha) {
+    if (auto* image = go.GetComponent<engine::ui::Image>()) image->color = {1, 1, 1, alpha};
+}
+
 void Play(const engine::Ref<engine::Animator>& animator, const char* state) {
     if (!animator) return;
+    animator->SetEnabled(true);
     animator->gameObject().SetActive(true);
     animator->Play(state, 0, 0.0f);
 }
@@ -19,12 +28,17 @@ void Play(const engine::Ref<engine::Animator>& animator, const char* state) {
 
 void StarCrownShowAnimator::SettlementEnd() {
     isSettlement = true;
-    gameObject().SetActive(false);
+    if (animator) animator->gameObject().SetActive(false);
 }
 
 void StarCrownShowAnimator::SettlementStart() {
     if (!isSettlement) return;
-    gameObject().SetActive(true);
+    if (animator) animator->gameObject().SetActive(true);
+    if (audioSource) {
+        const bool sound = GameCacheData::Instance && GameCacheData::Instance->SoundSwitch();
+        audioSource->SetVolume(sound ? 1.0f : 0.0f);
+        audioSource->Play();
+    }
     Play(animator, "Win_Star");
     isSettlement = false;
 }
@@ -32,6 +46,9 @@ void StarCrownShowAnimator::SettlementStart() {
 void StarCrownShowAnimator::DataReduction() {
     isStart = true;
     isAnimator = true;
+    fade_.Kill();
+    grow_.Kill();
+    SetAlpha(gameObject(), 0.3f);
     if (animator) animator->gameObject().SetActive(false);
     transform().SetLocalScale({0.7f, 0.7f, 1.0f});
 }
@@ -42,7 +59,12 @@ void StarCrownShowAnimator::Init() {
     StarCrownAnimator();
 }
 
-void StarCrownShowAnimator::StarCrownAnimator() { transform().SetLocalScale(engine::Vec3(1.3f)); }
+void StarCrownShowAnimator::StarCrownAnimator() {
+    fade_.Kill();
+    fade_ = engine::Tween::Float(*this, 0.3f, 1.0f, 0.3f, [this](float a) { SetAlpha(gameObject(), a); });
+    grow_.Kill();
+    grow_ = engine::Tween::Scale(*this, transform(), engine::Vec3(1.3f), 0.3f).SetUnscaledTime();
+}
 
 void StarCrownShowAnimator::PlayAnimator() {
     if (!isAnimator) return;
@@ -55,14 +77,24 @@ void StarCrownShowAnimator::Init(float time) {
     isPlayAnimator = true;
 }
 
+void StarCrownShowAnimator::Update() {
+    if (!isPlayAnimator) return;
+    playAniValue += engine::Time::deltaTime();
+    if (playAniValue < playAnimatorTime) return;
+    isPlayAnimator = false;
+    HomeStar();
+}
+
 void StarCrownShowAnimator::HomeStar() { Play(animator, "Home_Star"); }
 
 void StarCrownShowAnimator::GoStarShow() {
     if (animator) animator->SetEnabled(false);
     SetActive(goSatr, true);
+    SetAlpha(gameObject(), 1.0f);
 }
 
 void StarCrownShowAnimator::GoStarHide() {
     if (animator) animator->SetEnabled(false);
     SetActive(goSatr, false);
+    SetAlpha(gameObject(), 0.5f);
 }

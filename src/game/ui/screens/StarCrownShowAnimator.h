@@ -1,11 +1,11 @@
 #pragma once
 // One star, crown or trophy icon of the settlement, with its lighting animation and sound, and the
-// home-star states the templates can bind to animation events.
-//
-// Incomplete: the states are switched, the lighting tweens are still to be built.
+// home-star states the templates can bind to animation events. The icon's own image is its dark
+// look; the animator's object holds the lit one and shows only while lit.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Animator;
@@ -19,6 +19,7 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
     bool isStart = true;
     bool isAnimator = true;
+    // Seconds before the home-star animation.
     float playAnimatorTime = 0;
     float playAniValue = 0;
     bool isPlayAnimator = false;
@@ -36,4 +37,11 @@ public:
     void GoStarShow();
     void Normal() { GoStarHide(); }
     void GoStarHide();
+
+protected:
+    void Update() override;
+
+private:
+    engine::Tween fade_;
+    engine::Tween grow_;
 };

@@ -1,9 +1,8 @@
 #pragma once
 // The pause panel: resume, or quit after a confirmation (no quit when the pause was forced by a
-// focus loss).
-//
-// Incomplete: resume and quit work; the quit's reports and the challenge result are still to be
-// built.
+// focus loss). A confirmed quit asks for an interstitial and, once that flow has ended, reports the
+// level as failed and quit, then restarts it, shows the challenge result or, after an endless lap,
+// the settlement. The confirmation acts once while its interstitial is pending.
 
 #include <string>
 
@@ -40,6 +39,12 @@ public:
     void NoButtonCilck();
     void YesButtonCilck();
 
+    // A confirmed quit waits for its interstitial.
+    bool quitting() const { return quitting_; }
+
 protected:
     void Start() override;
+
+private:
+    bool quitting_ = false;
 };

@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/DayStamp.h"
 #include "game/data/GameCacheData.h"
 #include "game/ui/framework/InternalUIRootUIPanel.h"
 #include "game/ui/framework/PanelSteps.h"
 #include "game/ui/screens/AudioUIPanel.h"
+#include "game/ui/screens/GoldMoveAnimator.h"
 #include "game/ui/screens/GoldUIPanel.h"
 
 namespace {
@@ -28,8 +32,14 @@ void TokensUIPanel::Start() {
 
 void TokensUIPanel::Init() {
     ShowHide(true);
-    RedPointShowHide(GameCacheData::Instance && GameCacheData::Instance->GoldAdNumber.Get() < 3);
+    RedPointShowHide(OffersLeftToday());
     HideBuildStar();
+}
+
+bool TokensUIPanel::OffersLeftToday() {
+    GameCacheData* store = GameCacheData::Instance.Get();
+    if (!store) return false;
+    return store->GoldAdNumber.Get() < kDailyVideos || DayStamp::IsNewDay(store->GoldAdUpDataTime.Get());
 }
 
 void TokensUIPanel::ShowHide(bool isShow) {
@@ -66,19 +76,14 @@ void TokensUIPanel::UpDateCurrencyData(int number) {
     int shown = 0;
     const std::string& text = coinsText->text();
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), shown);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
         coinsText->SetText(std::to_string(number));
         return;
     }
-    goldAnimator = engine::Tween::Float(*this, static_cast<float>(shown), static_cast<float>(number), 0.3f,
-                                        [this](float v) {
-                                            if (coinsText)
-                                                coinsText->SetText(std::to_string(static_cast<int>(std::floor(v))));
-                                        })
-                       .SetUnscaledTime()
-                       .OnComplete([this, number] {
-                           if (coinsText) coinsText->SetText(std::to_string(number));
-                       });
+    const engine::Ref<engine::ui::Text> label = coinsText;
+    goldAnimator = engine::Tween::Int(*this, shown, number, 0.3f, [label](int v) {
+                       if (label) label->SetText(std::to_string(v));
+                   }).SetUnscaledTime();
 }
 
 void TokensUIPanel::CoinsButtonClick() {
@@ -87,9 +92,26 @@ void TokensUIPanel::CoinsButtonClick() {
     if (GoldUIPanel* offer = InternalUIRootUIPanel::Instance->GetGoldUIPanel()) offer->Init(false);
 }
 
-void TokensUIPanel::GoldAnimator(engine::Vec2 /*startVec*/, std::function<void()> action) {
-    UpDateCurrencyData();
-    if (action) action();
+void TokensUIPanel::GoldAnimator(engine::Vec2 startVec, std::function<void()> action) {
+    if (!goMoveGold || !tokenParent || countVlaue < 1) {
+        // Without its coins the bar still counts up and hands over.
+        UpDateCurrencyData();
+        if (action) action();
+        return;
+    }
+    const engine::Vec3 end = goldIcon ? goldIcon->transform().position() : transform().position();
+    for (int i = 0; i < countVlaue; ++i) {
+        engine::GameObject& coin = goMoveGold.Instantiate(&tokenParent->transform());
+        coin.transform().SetLocalScale(engine::Vec3(1.0f));
+        const int a = engine::Random::Range(-150, 150);
+        const int b = engine::Random::Range(-150, 150);
+        engine::ui::RectTransform::Of(coin).SetAnchoredPosition(startVec);
+        coin.SetActive(true);
+        auto* flight = coin.GetComponent<GoldMoveAnimator>();
+        if (!flight) flight = &coin.AddComponent<GoldMoveAnimator>();
+        flight->TokensGoldAnimator(startVec + engine::Vec2(static_cast<float>(a), static_cast<float>(b)), end, i, *this,
+                                   countVlaue, action);
+    }
 }
 
 void TokensUIPanel::SettlementGoldAnimator(engine::Vec2 startVec, std::function<void()> action) {

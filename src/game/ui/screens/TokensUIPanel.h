@@ -1,9 +1,6 @@
 #pragma once
 // The coin bar: the balance with its count-up, the button to the get-coins offer with its red dot,
 // the cat-house star counter, and the flying coins that land on it.
-//
-// Incomplete: the balance, the red dot, the star counter and the button work; the coins jump to
-// the bar instead of flying.
 
 #include <functional>
 
@@ -45,10 +42,16 @@ public:
     void UpDateCurrencyData();
     void UpDateCurrencyData(int number);
     void CoinsButtonClick();
-    // A flight of coins from the canvas point `startVec`, ending in `action` (which may be empty).
+    // A flight of coins from the canvas point `startVec` (from the canvas's centre, in its units),
+    // ending in `action` (which may be empty).
     void GoldAnimator(engine::Vec2 startVec, std::function<void()> action);
     void SettlementGoldAnimator(engine::Vec2 startVec, std::function<void()> action);
     void ChallengeLevelGoldAnimator(engine::Vec2 startVec, std::function<void()> action);
+
+    // Videos a day the get-coins offer pays for.
+    static constexpr int kDailyVideos = 3;
+    // Whether the get-coins offer has videos left today: a count from an earlier day is spent.
+    static bool OffersLeftToday();
 
 protected:
     void Start() override;

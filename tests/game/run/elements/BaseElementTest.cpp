@@ -88,6 +88,13 @@ TEST_F(BaseElementTest, MoveForwardWithBallCarriesItsRoleOnlyAndReturnsOnRevive)
     EXPECT_EQ(tile.Position(), engine::Vec3(0, 0, 10));
     tile.OnRevive();
     EXPECT_EQ(tile.transform().position(), engine::Vec3(0, 0, 10));
+
+    // An element that is no tile is never the role's, even before the role has stood on any.
+    ball->ResetBall();
+    r.pos = {0, 0, 20};
+    BaseElement& other = Place<BaseElement>(r);
+    other.UpdateElement(-1);
+    EXPECT_EQ(other.transform().position(), engine::Vec3(0, 0, 20));
 }
 
 TEST_F(BaseElementTest, ModelsFollowTheLookAndAFollowTileIgnoresTheSwitch) {

@@ -40,7 +40,8 @@ protected:
         pad.jumpHeightMax = padHeight;
         finish.jumpFinish = &pad;
         ElementData r = Record(CubeType::Finish, {0, 0, 120});
-        r.musicTime = 11;
+        r.musicTime = 10.9f;      // the first touch of the finish line
+        r.holdMusicTime = 11.0f;  // the first touch of its pad
         finish.PreInitialize(r);
         finish.Initialize();
         pad.Initialize();
@@ -90,7 +91,7 @@ TEST_F(PickupsTest, InEndlessModeTheFinishLetsTheFirstTwoLapsThrough) {
 TEST_F(PickupsTest, EndlessModeLengthensThePadAndGivesItsOwnValuesBack) {
     Finish& finish = FinishLine(30, 1.5f);
     Jump& pad = *finish.jumpFinish;
-    EXPECT_FLOAT_EQ(pad.musicTime, 11.0f);  // a revive on the pad resumes at the finish line
+    EXPECT_FLOAT_EQ(pad.musicTime, 11.0f);  // a revive on the pad resumes in step
     finish.IfiniteMode(true);
     EXPECT_FLOAT_EQ(pad.JumpDistance, 5.0f);
     EXPECT_FLOAT_EQ(pad.jumpHeightMax, 2.0f);

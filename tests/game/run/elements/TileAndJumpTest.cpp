@@ -23,21 +23,25 @@ protected:
     }
 };
 
-TEST_F(TileAndJumpTest, ATileJudgesByTheSidewaysDistanceBoundsIncluded) {
+TEST_F(TileAndJumpTest, TilesAndPadsJudgeByTheSidewaysDistanceBoundsIncluded) {
     struct Case {
         float roleX;
         bool perfect;
     };
-    for (const Case& c : {Case{0.5f, true}, Case{-0.5f, true}, Case{0.51f, false}, Case{0.0f, true}}) {
-        Tile& tile = Place<Tile>(Record(CubeType::Jump));
-        tile.perfectRange = 0.5f;
-        ball->SetPositionX(c.roleX);
-        const int before = Score();
-        tile.TriggerEnter(ball);
-        EXPECT_EQ(tile.GetPerfect(), c.perfect) << c.roleX;
-        // A Great adds 1 and breaks the combo; a Perfect adds the combo including itself.
-        EXPECT_EQ(Score() - before, c.perfect ? Combo() : 1) << c.roleX;
-        EXPECT_EQ(Combo() == 0, !c.perfect) << c.roleX;
+    for (bool isPad : {false, true}) {
+        for (const Case& c : {Case{0.5f, true}, Case{-0.5f, true}, Case{0.51f, false}, Case{0.0f, true}}) {
+            Tile& tile = isPad ? Pad(CubeType::Jump) : Place<Tile>(Record(CubeType::Jump));
+            tile.perfectRange = 0.5f;
+            ball->SetPositionX(c.roleX);
+            const int before = Score();
+            tile.TriggerEnter(ball);
+            if (!isPad) {
+                EXPECT_EQ(tile.GetPerfect(), c.perfect) << c.roleX;
+            }
+            // A Great adds 1 and breaks the combo; a Perfect adds the combo including itself.
+            EXPECT_EQ(Score() - before, c.perfect ? Combo() : 1) << isPad << " " << c.roleX;
+            EXPECT_EQ(Combo() == 0, !c.perfect) << isPad << " " << c.roleX;
+        }
     }
 }
 

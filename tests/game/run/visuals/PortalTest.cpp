@@ -69,6 +69,12 @@ TEST_F(PortalTest, OnlyThePortalBackToThreeDShowsItsPadAimedAtTheNextElement) {
     ASSERT_TRUE(back.jumpPortal->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(back.jumpPortal->transform().position().z, 260);  // on trigger 2
     EXPECT_FLOAT_EQ(back.jumpPortal->JumpDistance, 313.5f - 260);
+
+    // A revive on the pad resumes the song at the time the pad is met, not at the song's start.
+    back.holdMusicTime = 21.5f;
+    back.Initialize();
+    back.jumpPortal->Initialize();
+    EXPECT_FLOAT_EQ(back.jumpPortal->musicTime, 21.5f);
 }
 
 TEST_F(PortalTest, DurationsAreDistancesAtTheRailwaysSpeed) {
@@ -189,21 +195,33 @@ TEST_F(PortalTest, SwitchBackWaitsForTheGatesAndAPauseHoldsThem) {
     EXPECT_EQ(ActiveCount(presenter->all2DTheme), 0);
 }
 
-TEST_F(PortalTest, ANewTryEndsTheGatesReturn) {
-    Portal& portal = Linked(3, 110, 150, {0, 140, 160, 190}, 200);
-    presenter->Init(ctrl);
-    presenter->CameraChange_3D_2D();
-    PlaceRailway(105);
-    portal.CameraChange_2D_3D();
-    Run(0.5f);
-    ctrl->SetPlaying(false);  // a fall, then the level reset
-    presenter->Init(ctrl);
-    rig->Initialize(ctrl);
-    ctrl->SetPlaying(true);
-    Run(3.0f);
-    EXPECT_FALSE(rig->IsSwitching());
-    EXPECT_EQ(Gate2D().localPosition(), engine::Vec3(0, 14, 47.9f));
-    EXPECT_EQ(ActiveCount(presenter->all3DTheme), 2);
+// A fall ends the gates' return with the try: neither a revive nor a level reset lets it start the
+// switch back once play resumes.
+TEST_F(PortalTest, AFallEndsTheGatesReturn) {
+    for (const bool revive : {true, false}) {
+        SCOPED_TRACE(revive ? "revive" : "reset");
+        Portal& portal = Linked(3, 110, 150, {0, 140, 160, 190}, 200);
+        presenter->Init(ctrl);
+        presenter->CameraChange_3D_2D();
+        PlaceRailway(105);
+        portal.CameraChange_2D_3D();
+        Run(0.5f);
+        ctrl->SetPlaying(false);
+        if (revive) {
+            presenter->RevivePortalAnimator();
+        } else {
+            presenter->Init(ctrl);
+            rig->Initialize(ctrl);
+        }
+        ctrl->SetPlaying(true);
+        Run(3.0f);
+        EXPECT_FALSE(rig->IsSwitching());
+        if (!revive) {
+            EXPECT_EQ(Gate2D().localPosition(), engine::Vec3(0, 14, 47.9f));
+            EXPECT_EQ(ActiveCount(presenter->all3DTheme), 2);
+        }
+        engine::DestroyImmediate(&portal.gameObject());
+    }
 }
 
 // The level map links each portal to its neighbours in the chain of "JumpMax" pads, floors,
