@@ -36,7 +36,7 @@ namespace palette = kit::palette;
 namespace {
 
 // Followers hang this far apart behind the cat, and this many can join it.
-constexpr float kFollowerSpacing = -0.62f;
+constexpr float kFollowerSpacing = -1.1f;
 constexpr int kFollowerCount = 5;
 // Sounds in the order of the role's clip list: three pick-up notes, a coin, a jump, a fall.
 const char* const kRoleSounds[] = {"pick_1", "pick_2", "pick_3", "coin", "jump", "fall"};

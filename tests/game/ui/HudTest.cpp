@@ -215,6 +215,19 @@ TEST_F(Hud, GoingHomeFromAnEndlessLapOrAChallengeLeadsToItsResultAndAsksForTheBa
     EXPECT_FALSE(settlement->gameObject().activeSelf());
 }
 
+TEST_F(Hud, TheReturnButtonGoesHomeOncePerLevelSetUp) {
+    Store().ChallengeLevelPattern.Set(1);
+    run->Running(true);
+    hud->ReturnButtonClick();
+    hud->ReturnButtonClick();
+    EXPECT_EQ(Store().levelFailCount, 1) << "a second tap while the first is under way is ignored";
+    EXPECT_FALSE(run->Running());
+
+    hud->Init(run, true);
+    hud->ReturnButtonClick();
+    EXPECT_EQ(Store().levelFailCount, 2) << "the next level set-up takes taps again";
+}
+
 TEST_F(Hud, StarsOfAProgressCountEachCompletedLap) {
     struct Case {
         float progress;

@@ -166,8 +166,9 @@ GameObject& BuildGround(Transform& parent, const RunLook& look, std::vector<engi
     material->SetColor("_GridColor", look.groundGrid);
     material->SetColor("_PulseColor", look.edge);
     material->SetFloat("_Spacing", 3.0f);
-    auto& ground = Part(parent, "Ground", SharedMesh("ground plane", [] { return shapes::Plane(Vec2(150, 280)); }),
-                        material, Vec3(0, kGroundHeight, 120));
+    // It reaches well behind the railway, since the camera stays behind at the finish.
+    auto& ground = Part(parent, "Ground", SharedMesh("ground plane", [] { return shapes::Plane(Vec2(150, 340)); }),
+                        material, Vec3(0, kGroundHeight, 90));
     ground.gameObject().AddComponent<PulseFade>();
     planes.push_back(&ground);
     return ground.gameObject();
@@ -178,7 +179,7 @@ GameObject& BuildTrackLines(Transform& parent, const RunLook& look, std::vector<
     const auto line = [&](const char* name, float x, float width, const Color& colour, float intensity) {
         auto& l = Node(root.transform(), name).AddComponent<engine::LineRenderer>();
         l.useWorldSpace = false;
-        l.points = {Vec3(x, kGroundHeight + 0.03f, -12), Vec3(x, kGroundHeight + 0.03f, kHorizon)};
+        l.points = {Vec3(x, kGroundHeight + 0.03f, -60), Vec3(x, kGroundHeight + 0.03f, kHorizon)};
         l.startWidth = l.endWidth = width;
         l.startColor = l.endColor = colour;
         l.SetSharedMaterial(Glow({1, 1, 1, 1}, intensity, 1));

@@ -1,8 +1,11 @@
 #pragma once
-// Shows a text of the text table on a text standing in the world, in the current language, each
-// time it is switched on.
+// Shows a text of the text table on a text standing in the world, in the current language: when
+// switched on, and again whenever the player picks another language.
+
+#include <optional>
 
 #include "engine/core/Component.h"
+#include "game/data/LanguageType.h"
 
 namespace content::run {
 
@@ -12,6 +15,11 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
+
+private:
+    void Show();
+    std::optional<LanguageType> shown_;
 };
 
 }  // namespace content::run

@@ -65,6 +65,7 @@ void InternalUIController::Start() {
 
 void InternalUIController::Init(GameControllerForRuntime* ctrl, bool isDeath) {
     gameControllerForRuntime = ctrl;
+    returning_ = false;
     themeController = ctrl ? ctrl->GetThemeController() : nullptr;
     valueNumber = 0;
     getGold = 0;
@@ -199,7 +200,9 @@ void InternalUIController::OnApplicationFocus(bool focused) {
 }
 
 void InternalUIController::ReturnButtonClick() {
-    if (gameControllerForRuntime) gameControllerForRuntime->ReturnHome([this] { ReturnHomeMethod(); });
+    if (!gameControllerForRuntime || returning_) return;
+    returning_ = true;
+    gameControllerForRuntime->ReturnHome([this] { ReturnHomeMethod(); });
 }
 
 void InternalUIController::ReturnHomeMethod() {

@@ -168,6 +168,9 @@ public:
     engine::GameObject* GetSkillGameObject();
     void SetCombo(bool isPrefact, int number);
 
+    // The return button: asks the run controller to go home; taps while its interstitial is pending
+    // are ignored until the next level set-up.
+    void ReturnButtonClick();
     // The return button's continuation once the interstitial flow has ended.
     void ReturnHomeMethod();
 
@@ -178,7 +181,6 @@ protected:
     void OnApplicationFocus(bool focused) override;
 
 private:
-    void ReturnButtonClick();
     void Level_MIss(int types, bool isDoubles);
     void Star(float progress);
     void CreateLove(int index);
@@ -192,4 +194,5 @@ private:
     float RunProgress() const;
 
     engine::Tween coinsCount_;
+    bool returning_ = false;
 };
