@@ -1,5 +1,5 @@
-// The settings pop-up: the steering speed as shown, chosen and saved, the switches, and the hidden
-// asset-debug counter.
+// The settings pop-up: the steering speed as shown, chosen and saved, the switches, the language as
+// the home screen shows it, and the hidden asset-debug counter.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/data/DataCfg.h"
+#include "game/data/Utilitys.h"
 #include "game/ui/UIFixture.h"
 #include "game/ui/framework/UIToggleRoot.h"
+#include "game/ui/screens/InternalStartPlayUIPanel.h"
 #include "game/ui/screens/SetUIPanel.h"
 
 using namespace test;
@@ -155,4 +158,26 @@ TEST_F(SettingsPanel, SwitchesAreStoredAndShownWithoutARunController) {
     EXPECT_TRUE(panel->goShockList[1]->activeSelf());
     EXPECT_TRUE(panel->goPostList[0]->activeSelf());
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SettingsPanel, ALanguageChangeRewritesTheHomeScreensLevelLabel) {
+    std::string error;
+    const Json texts = {{"239", {{"id", 239}, {"English", "Lv.{0}"}, {"German", "Stufe {0}"}}}};
+    ASSERT_TRUE(DataCfg::ApplyTable("language_table", texts.dump(), &error)) << error;
+    Store().PlayLevelNumber.Set(7);
+    InternalUIRootUIPanel& root = MakeRoot([](InternalUIRootUIPanel& r) {
+        r.internalUIPrefab[1] =
+            Bare<InternalStartPlayUIPanel>("InternalStartPlayUIPanel", false, [](InternalStartPlayUIPanel& home) {
+                home.lvText = ui::RectTransform::Create("lvText").gameObject().AddComponent<ui::Text>();
+            });
+    });
+    Frame();
+    InternalStartPlayUIPanel* home = root.GetInternalStartUIPanel();
+    ASSERT_NE(home, nullptr);
+    home->LevelText();
+    EXPECT_EQ(home->lvText->text(), "Lv.7");
+    Open();
+    panel->LanguageTypeDataUpdate(static_cast<int>(LanguageType::German));
+    EXPECT_EQ(home->lvText->text(), "Stufe 7");
+    EXPECT_EQ(Store().LanguageTypeData.Get(), 8);
 }

@@ -21,7 +21,12 @@ void UIViewPager::OnEnable() {
     } else if (autoSplit) {
         InitViews();
     }
-    if (uiToggleRoot) uiToggleRoot->onToggleSelect = [this](int page) { Move(page); };
+    if (!uiToggleRoot) return;
+    // The tabs may outlive the pager.
+    const engine::Ref<UIViewPager> self(this);
+    uiToggleRoot->SetToggleSelect([self](int page) {
+        if (self) self->Move(page);
+    });
 }
 
 void UIViewPager::InitViews() {
@@ -143,6 +148,8 @@ engine::Routine UIViewPager::Glide(float target, bool horizontal) {
                 scrollView->SetVerticalNormalizedPosition(target);
             }
             isScrollEnd = true;
+            // The page arrived at: a long last frame can leave the pre-step position on the page
+            // the glide set out from.
             OnPageMoveEnd(GetLimitPage(target));
             co_return;
         }

@@ -171,6 +171,7 @@ public:
     void ShowActivitesMusic();
     void PatternUIToggleRootUpadte();
     void TimerPlayDice();
+    void LevelText();
 
 protected:
     void Start() override;
@@ -179,7 +180,6 @@ protected:
 private:
     // The menu face of Show: everything but the revive background.
     void ShowMenu(bool isDeath);
-    void LevelText();
     engine::Routine LoadIcon(std::string address, engine::Ref<engine::ui::Image> image);
     void PatternSelected(int index);
     void ButtonClickAudio();

@@ -162,6 +162,10 @@ void SetUIPanel::LanguageTypeDataUpdate(int value) {
     if (InternalUIRootUIPanel::Instance) {
         if (InternalStartPlayUIPanel* home = InternalUIRootUIPanel::Instance->GetInternalStartUIPanel()) {
             home->UpdatePlayDiceTime();
+            // The level label and the 3D title's difficulty word are built from the text table in
+            // code, so no language label refreshes them.
+            home->LevelText();
+            home->ShowDifficultyUI();
         }
     }
 }

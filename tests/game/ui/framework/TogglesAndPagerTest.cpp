@@ -319,18 +319,21 @@ TEST_F(Pager, DampingPullsADragBackTowardTheCurrentPage) {
 }
 
 TEST_F(Pager, AVerticalPagerCountsFromTheTopAndLightsItsTab) {
-    UIViewPager& pager = Make(UIViewPager::MoveDirection::Vertical, 3, 0);
+    UIViewPager* made = nullptr;
     UIToggleRoot* tabs = nullptr;
     {
+        // The pager wires its tabs when it first wakes.
         engine::InstantiateScope scope;
+        made = &Make(UIViewPager::MoveDirection::Vertical, 3, 0);
         auto& rect = ui::RectTransform::Create("Tabs", canvasRect);
         rect.gameObject().AddComponent<ui::ToggleGroup>();
         for (int i = 0; i < 3; ++i)
             ui::RectTransform::Create("Tab" + std::to_string(i), &rect).gameObject().AddComponent<XUIToggle>();
         tabs = &rect.gameObject().AddComponent<UIToggleRoot>();
         tabs->toggleType = UIToggleRoot::ToggleType::Radio;
+        made->uiToggleRoot = tabs;
     }
-    pager.uiToggleRoot = tabs;
+    UIViewPager& pager = *made;
     Step();
     scroll->SetVerticalNormalizedPosition(0);
     pager.Move(0);
@@ -338,4 +341,16 @@ TEST_F(Pager, AVerticalPagerCountsFromTheTopAndLightsItsTab) {
     EXPECT_NEAR(Position(), 1.0f, 1e-4);
     EXPECT_EQ(ends, (std::vector<int>{2}));
     EXPECT_EQ(tabs->GetSelectIndex(), 2);
+
+    // A tab picked glides to its page; once the pager has gone it moves nothing.
+    ASSERT_TRUE(tabs->onToggleSelect);
+    tabs->onToggleSelect(1);
+    Glide();
+    EXPECT_NEAR(Position(), 0.5f, 1e-4);
+    EXPECT_EQ(ends, (std::vector<int>{2, 1}));
+    engine::Destroy(&pager.gameObject());
+    Step();
+    tabs->onToggleSelect(0);
+    Glide();
+    EXPECT_EQ(ends.size(), 2u);
 }

@@ -18,7 +18,7 @@ void UIRefreshControl::Start() {
     if (!m_ScrollView || !proxy_) {
         if (enabled()) {
             LogManager::Log(
-                "UIRefreshControl: no scrollRect provided and found no RecyclingScrollView component among "
+                "UIRefreshControl: no scrollRect provided and found no IScrollRectProxy component among "
                 "ancestors. Disabling...");
             SetEnabled(false);
         }
