@@ -1,6 +1,7 @@
 // Moved here from RunPanels.cpp, which keeps the death, settlement and pause panels.
 #include "content/screens/CoinBar.h"
 
+#include "content/screens/HugsText.h"
 #include "content/screens/ScreenPieces.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -39,6 +40,10 @@ engine::GameObject& CoinBar(engine::Transform* parent) {
     pill.SetPivot({0, 1});
     pill.SetAnchoredPosition({30, -34});
     panel.coinsText = counter.amount.get();
+    auto& hug = pill.gameObject().AddComponent<HugsText>();
+    hug.pill = &pill;
+    hug.text = &counter.amount.get();
+    hug.maxTextWidth = counter.amount.rect().sizeDelta().x + pill.sizeDelta().x;
     panel.coinsButton = counter.plus.get();
     if (engine::Transform* icon = pill.transform().Find("Icon")) {
         panel.goldIcon = icon->gameObject().GetComponent<ui::RectTransform>();

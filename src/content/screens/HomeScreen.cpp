@@ -1,5 +1,6 @@
 #include "content/screens/HomeScreen.h"
 
+#include "content/screens/ReadingOrderPair.h"
 #include "content/screens/ScreenArt.h"
 #include "content/screens/ScreenPieces.h"
 #include "content/startup/Sway.h"
@@ -44,11 +45,11 @@ constexpr float kLevelRowX = 110;
 constexpr float kStripWidth = 400;
 // Under the level strip, clear of the level's own title over the track.
 constexpr float kPatternRow = 215;
-// Above the bottom edge.
-constexpr float kMenuRow = 165;
+// Above the bottom edge; the menu's captions clear the banner strip (72 units) under them.
+constexpr float kMenuRow = 205;
 constexpr float kMenuButton = 150;
 constexpr float kMenuSpacing = 34;
-constexpr float kSongRow = 335;
+constexpr float kSongRow = 365;
 constexpr float kOffersRow = 600;
 
 void Sways(ui::RectTransform& rect, Vec2 travel, float swell, float period) {
@@ -87,7 +88,7 @@ void SongBlock(ui::RectTransform& root, InternalStartPlayUIPanel& panel) {
     auto& card = Spot(root, "Song", {900, 160});
     card.SetAnchors({0.5f, 0}, {0.5f, 0});
     card.SetAnchoredPosition({0, kSongRow});
-    auto name = kit::Title(card, "", {860, 64}, 52).At(0, 48);
+    auto name = kit::Title(card, "", {860, 64}, 52).At(0, 44);
     name.gameObject().SetName("musicNameText");
     panel.musicNameText = name.get();
     auto artist = kit::Label(card, "", {860, 44}, 34, palette::Lavender).At(0, 0);
@@ -97,19 +98,23 @@ void SongBlock(ui::RectTransform& root, InternalStartPlayUIPanel& panel) {
         static const char* kNames[] = {"goDifficultyNormal", "goDifficultyHard", "goDifficultyExpert"};
         static const kit::Tone kTones[] = {kit::Mint, kit::Pink, kit::Violet};
         auto badge = kit::Badge(card, "Normal", kTones[i], 48);
-        badge.At(-330, -46).gameObject().SetName(kNames[i]);
+        badge.At(-330, -44).gameObject().SetName(kNames[i]);
         Localise(badge.get(), kDifficultyTexts[i]);
         badge.gameObject().SetActive(false);
         engine::Ref<engine::GameObject> ref(&badge.gameObject());
         (i == 0 ? panel.goDifficultyNormal : i == 1 ? panel.goDifficultyHard : panel.goDifficultyExpert) = ref;
     }
-    panel.allNormalStar = StarRow(card, 3, 54, {-110, -48});
-    auto bestLabel = TableLabel(card, kBest, "Best", {170, 46}, 34, palette::Lavender).At(80, -48);
-    bestLabel->style.horizontalAlign = engine::text::HorizontalAlign::Right;
-    auto max = kit::Label(card, "0", {200, 50}, 40, palette::White).At(270, -48);
-    max->style.horizontalAlign = engine::text::HorizontalAlign::Left;
+    panel.allNormalStar = StarRow(card, 3, 48, {-110, -44});
+    auto bestLabel = TableLabel(card, kBest, "Best", {170, 46}, 34, palette::Lavender).At(80, -44);
+    auto max = kit::Label(card, "0", {200, 50}, 40, palette::White).At(270, -44);
     max.gameObject().SetName("maxText");
     panel.maxText = max.get();
+    auto& best = card.gameObject().AddComponent<ReadingOrderPair>();
+    best.caption = &bestLabel.get();
+    best.number = &max.get();
+    best.centre = 150;
+    best.captionWidth = 170;
+    best.numberWidth = 200;
 }
 
 // The level strip: five places (or three, from level 6 on) over a bar that fills to the current one.

@@ -64,8 +64,9 @@ engine::GameObject& DeathPanel(engine::Transform* parent) {
     revive.At(0, -220);
     LocaliseButton(revive.get(), kRevive);
     panel.continueButton = revive.get();
-    auto tips = kit::Tip(cont, "No video right now.", {560, 200});
-    tips.At(150, -40);
+    // Between the ring and the revive it points at, inside the card.
+    auto tips = kit::Tip(cont, "No video right now.", {680, 160});
+    tips.At(0, -78);
     Localise(tips.get(), kNoVideo);
     panel.goContinueTips = &tips.gameObject();
     tips.gameObject().SetActive(false);

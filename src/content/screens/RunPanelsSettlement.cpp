@@ -1,7 +1,6 @@
 // The settlement panel's template: the lit icons over the card, the song and score, the reward
 // widgets' places, and the claim buttons.
 
-#include <numbers>
 #include <string>
 
 #include "content/run/parts/SoundLoader.h"
@@ -9,7 +8,7 @@
 #include "content/screens/RunPanelsDialog.h"
 #include "content/screens/ScreenArt.h"
 #include "content/screens/ScreenPieces.h"
-#include "content/startup/Drawing.h"
+#include "content/screens/rewards/RewardLooks.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -30,7 +29,6 @@ namespace content::screens {
 namespace ui = engine::ui;
 using engine::AnimationClip;
 using engine::AnimationCurve;
-using engine::Color;
 using engine::Vec2;
 namespace palette = kit::palette;
 
@@ -38,8 +36,6 @@ namespace {
 
 constexpr int kComplete = 250;
 constexpr int kNewBest = 251;
-constexpr int kCoinBox = 258;
-constexpr int kPrizeWheel = 259;
 constexpr int kNoThanks = 212;
 
 constexpr Vec2 kCard{860, 900};
@@ -105,67 +101,6 @@ void IconGroup(SettlementUIPanel& panel, ui::RectTransform& card, const char* na
     }
 }
 
-// An upward triangle in plum, pointing at the multiple that the bar stops on.
-std::shared_ptr<ui::Sprite> Pointer(float width) {
-    startup::Drawing d({100, 74}, width / 100);
-    d.Triangle({8, 70}, {50, 6}, {92, 70}, 6, palette::Plum);
-    return d.ToSprite();
-}
-
-// The multiplier bar's multiples with the pointer under the middle one.
-void MultiplierBar(SettlementUIPanel& panel, ui::RectTransform& parent) {
-    auto& bar = Spot(parent, "pulleyItem", {760, 200});
-    bar.gameObject().SetActive(false);
-    panel.pulleyItem = bar.gameObject().AddComponent<PulleyItem>();
-    panel.goReward.push_back(&bar.gameObject());
-    const struct {
-        const char* text;
-        kit::Tone tone;
-    } multiples[] = {{"x3", kit::Cyan}, {"x4", kit::Violet}, {"x2", kit::Mint}, {"x5", kit::Pink},
-                     {"x2", kit::Mint}, {"x4", kit::Violet}, {"x3", kit::Cyan}};
-    constexpr float kStep = 104;
-    for (int i = 0; i < 7; ++i) {
-        kit::Chip(bar, multiples[i].text, multiples[i].tone, {96, 96}).At((static_cast<float>(i) - 3) * kStep, 30);
-    }
-    auto& pointer = Spot(bar, "Pointer", {60, 44}, {0, -58});
-    Picture(pointer, Pointer(60));
-}
-
-void CoinsBoxWidget(SettlementUIPanel& panel, ui::RectTransform& parent) {
-    auto& box = Spot(parent, "coinsBox", {760, 200});
-    box.gameObject().SetActive(false);
-    panel.coinsBox = box.gameObject().AddComponent<CoinsBox>();
-    panel.goReward.push_back(&box.gameObject());
-    kit::Icon(box, "kit/gift", 170).At(-170, 0);
-    TableLabel(box, kCoinBox, "Coin box", {380, 90}, 58, palette::Ink).At(130, 0);
-}
-
-// A wheel of eight coloured sectors with a coin at its hub, for the prize wheel's place.
-std::shared_ptr<ui::Sprite> Wheel(float size) {
-    constexpr float kUnits = 100;
-    constexpr float kPi = std::numbers::pi_v<float>;
-    startup::Drawing d({kUnits, kUnits}, size / kUnits);
-    const Color colors[] = {palette::Pink, palette::Cyan, palette::Gold, palette::Mint};
-    d.Ellipse({50, 50}, {49, 49}, palette::Plum);
-    for (int i = 0; i < 8; ++i) {
-        const float from = static_cast<float>(i) * kPi / 4;
-        d.Arc({50, 50}, 21, from, from + kPi / 4, 42, colors[i % 4]);
-    }
-    d.Ellipse({50, 50}, {11, 11}, palette::Cream);
-    d.Ellipse({50, 50}, {7, 7}, palette::Gold);
-    return d.ToSprite();
-}
-
-void PrizeWheelWidget(SettlementUIPanel& panel, ui::RectTransform& parent) {
-    auto& wheel = Spot(parent, "luckyTurntable", {760, 200});
-    wheel.gameObject().SetActive(false);
-    panel.luckyTurntable = wheel.gameObject().AddComponent<LuckyTurntable>();
-    panel.goReward.push_back(&wheel.gameObject());
-    auto& disc = Spot(wheel, "Wheel", Vec2(190), {-170, 0});
-    Picture(disc, Wheel(190));
-    TableLabel(wheel, kPrizeWheel, "Prize wheel", {380, 90}, 58, palette::Ink).At(130, 0);
-}
-
 }  // namespace
 
 engine::GameObject& SettlementPanel(engine::Transform* parent) {
@@ -185,7 +120,8 @@ engine::GameObject& SettlementPanel(engine::Transform* parent) {
 
     TableLabel(card, kComplete, "Complete!", {700, 70}, 48, palette::Violet).At(0, 250);
     panel.musicNameText = kit::Label(card, "", {760, 90}, 64, palette::Ink).At(0, 175).get();
-    panel.scoreText = kit::Title(card, "0", {720, 190}, 160, palette::Ink).At(0, 40).get();
+    // Plain ink: a rim as wide as this size calls for closes the counters of 8, 6 and 4.
+    panel.scoreText = kit::Label(card, "0", {720, 190}, 160, palette::Ink).At(0, 40).get();
     auto& coinsFrom = Spot(card, "goGoldStartPosition", Vec2(10), {0, 40});
     panel.goGoldStartPosition = coinsFrom;
     auto best = kit::Badge(card, "New best!", kit::Pink, 60);
@@ -198,9 +134,11 @@ engine::GameObject& SettlementPanel(engine::Transform* parent) {
     panel.goNewTips = &tips.gameObject();
 
     auto& rewards = Spot(card, "Rewards", {760, 220}, {0, -260});
-    MultiplierBar(panel, rewards);
-    CoinsBoxWidget(panel, rewards);
-    PrizeWheelWidget(panel, rewards);
+    panel.pulleyItem = &PulleyItemLook(rewards);
+    panel.coinsBox = &CoinsBoxLook(rewards);
+    panel.luckyTurntable = &LuckyTurntableLook(rewards);
+    panel.goReward = {&panel.pulleyItem->gameObject(), &panel.coinsBox->gameObject(),
+                      &panel.luckyTurntable->gameObject()};
 
     auto close = kit::RoundButton(card, "noThanksButtonX", "kit/close", 100);
     close.Anchor(1, 1).At(20, 20);

@@ -1,6 +1,7 @@
 // Moved here from RunPanels.cpp, which keeps the death, settlement and pause panels.
 #include "content/screens/SettingsPanel.h"
 
+#include "content/screens/NamedAfterLabel.h"
 #include "content/screens/RunPanelsDialog.h"
 #include "content/screens/ScreenPieces.h"
 #include "engine/core/GameObject.h"
@@ -101,6 +102,7 @@ ui::Dropdown& LanguageChoice(ui::RectTransform& card, Vec2 at) {
         auto& toggle = row.gameObject().AddComponent<ui::Toggle>();
         toggle.targetGraphic = &touch;
         (void)kit::Label(row, "", {380, kLanguageRow - 10}, 40, palette::Ink);
+        row.gameObject().AddComponent<NamedAfterLabel>();
         return row.gameObject();
     });
     return dropdown;

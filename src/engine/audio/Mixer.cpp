@@ -31,9 +31,11 @@ long long VirtualFrame() { return std::llround(Time::realtimeSinceStartup() * kO
 class MixerSystem final : public System {
 public:
     void OnPhase(Phase phase) override {
-        // Mixed before anything else in the step: the span since the last step, with what the
-        // last step asked for; a sound started at time t therefore begins at frame t × rate.
-        if (phase == Phase::Input) Mixer::Get().Advance();
+        // Mixed once the step's input is in and before anything else runs: the span since the last
+        // step, with what the last step and this step's input asked for. A sound started at time t
+        // therefore begins at frame t × rate, and a pause or resume from a tap, a key or a window
+        // event starts at the same instant as the update that the world makes with it.
+        if (phase == Phase::Mix) Mixer::Get().Advance();
     }
     void Reset() override { Mixer::Get().Reset(); }
 };

@@ -57,6 +57,7 @@ void Runtime::Step(double seconds) {
     ++frameCount;
 
     RunPhase(Phase::Input);
+    RunPhase(Phase::Mix);
     RunPhase(Phase::Async);
     SceneManager::StepAsync();
 

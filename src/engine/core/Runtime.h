@@ -15,6 +15,9 @@ class GameObject;
 
 enum class Phase {
     Input,
+    // After every input event of the step has been handed out, so that what a tap, a key or a
+    // window event asks of the mixer applies over the same span of time as the world's next move.
+    Mix,
     Async,
     FixedUpdate,
     Update,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "AudioTestKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -146,6 +148,52 @@ TEST_F(Playback, PauseAndUnPauseShiftTheRestByThePause) {
     ASSERT_EQ(peaks.size(), 2u);
     EXPECT_EQ(peaks[0], 2400);
     EXPECT_EQ(peaks[1], 9600 + FrameAt(0.25));
+}
+
+namespace {
+
+// Stands in for the input dispatch of a step (taps, keys): runs what it was handed once, in the
+// step's input phase.
+class StepInput final : public System {
+public:
+    StepInput() { Runtime::Get().AddSystem(this); }
+    ~StepInput() override { Runtime::Get().RemoveSystem(this); }
+    void Next(std::function<void()> action) { action_ = std::move(action); }
+    void OnPhase(Phase phase) override {
+        if (phase != Phase::Input || !action_) return;
+        auto action = std::move(action_);
+        action_ = nullptr;
+        action();
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+// A pause or resume asked for by a step's input covers that whole step, as the world's move in the
+// same step does, whether it comes from a tap within a step or from a window event between steps.
+TEST_F(Playback, PauseAndResumeFromAStepsInputApplyOverThatStep) {
+    AudioSource& source = Speaker(ClickClip(48000, 48000, {28800}));
+    StepInput input;
+    source.Play();
+    Run(0.05);
+    input.Next([&] { source.Pause(); });
+    Run(0.01);
+    Run(0.2);
+    input.Next([&] { source.UnPause(); });
+    Run(0.02);
+    Run(0.02);
+    Run(0.3);
+    source.Pause();  // and between steps
+    Run(0.1);
+    source.UnPause();
+    Run(0.3);
+    const auto peaks = Peaks(Output());
+    ASSERT_EQ(peaks.size(), 1u);
+    // Steps of different lengths, so that a pause and a resume each one step late would not cancel.
+    EXPECT_EQ(peaks[0], 28800 + FrameAt(0.21) + FrameAt(0.1));
 }
 
 TEST_F(Playback, LoopRepeatsUntilSwitchedOff) {

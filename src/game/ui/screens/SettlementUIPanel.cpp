@@ -12,6 +12,7 @@
 #include "game/meta/rewards/CoinsBox.h"
 #include "game/meta/rewards/LuckyTurntable.h"
 #include "game/meta/rewards/PulleyItem.h"
+#include "game/meta/rewards/RewardSteps.h"
 #include "game/meta/shop/NewSkinUIPanel.h"
 #include "game/meta/songs/SoundWaveUI.h"
 #include "game/startup/GameManager.h"
@@ -171,9 +172,8 @@ void SettlementUIPanel::NoThanksButtonClick() {
     ClickAudio();
     if (isRewards || !isCilck) return;
     isRewards = true;
-    const int base = gameData.ScoreNoConver + gameData.Coin;
-    const float b = static_cast<float>(base);
-    const int total = base + static_cast<int>(roleGoldAddPercent * b) + static_cast<int>(vehicleGoldAddPercent * b);
+    const int total =
+        RewardSteps::SettlementCoins(gameData.ScoreNoConver, gameData.Coin, roleGoldAddPercent, vehicleGoldAddPercent);
     GameCacheData* store = GameCacheData::Instance.Get();
     // Paid as the flight starts, so that the bar's count-up ends on the new balance.
     const int balance = store ? store->PlayerGoldUpdate(IncreaseOrDecrease::Increase, total) : 0;
