@@ -59,7 +59,7 @@ ArtManifest ArtManifest::Parse(std::string_view text) {
     } catch (const json::parse_error& e) {
         Malformed(e.what());
     }
-    OnlyMembers(root, {"scale", "schemes", "art"}, "the manifest");
+    OnlyMembers(root, {"scale", "schemes", "folders", "art"}, "the manifest");
     ArtManifest manifest;
     if (root.contains("scale")) manifest.scale = Scale(root["scale"], "the manifest");
     if (root.contains("schemes")) {
@@ -68,6 +68,18 @@ ArtManifest ArtManifest::Parse(std::string_view text) {
         for (const auto& [name, css] : schemes.items()) {
             if (!css.is_string()) Malformed("scheme \"" + name + "\" is not a string of CSS");
             manifest.schemes[name] = css.get<std::string>();
+        }
+    }
+    if (root.contains("folders")) {
+        const json& folders = root["folders"];
+        if (!folders.is_object()) Malformed("\"folders\" is not an object");
+        for (const auto& [from, to] : folders.items()) {
+            const std::string where = "folder \"" + from + "\"";
+            if (!engine::IsSafeRelativePath(from)) Malformed(where + " is not a path below the art folder");
+            if (!to.is_string() || !engine::IsSafeRelativePath(to.get<std::string>())) {
+                Malformed(where + " does not lead to a folder below the content folder");
+            }
+            manifest.folders[from] = to.get<std::string>();
         }
     }
     if (root.contains("art")) {
@@ -102,6 +114,18 @@ ArtEntry ArtManifest::EntryFor(const std::string& name) const {
     ArtEntry entry;
     entry.scale = scale;
     return entry;
+}
+
+std::string ArtManifest::OutputFor(const std::string& sprite) const {
+    // The deepest folder wins, so that a subfolder can be sent apart from its parent.
+    for (std::string folder = sprite; !folder.empty();) {
+        const size_t slash = folder.rfind('/');
+        if (slash == std::string::npos) break;
+        folder.resize(slash);
+        const auto it = folders.find(folder);
+        if (it != folders.end()) return it->second + sprite.substr(folder.size()) + ".png";
+    }
+    return "art/" + sprite + ".png";
 }
 
 }  // namespace bake

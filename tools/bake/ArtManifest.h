@@ -8,6 +8,9 @@
 //     "schemes": {                              // CSS laid over a drawing, one picture per scheme;
 //       "mint": ".face{fill:#4be39a !important}"  // !important wins over the drawing's own colours
 //     },
+//     "folders": {                              // drawings below a folder of the art that bake
+//       "covers": "Assets/_Resources/Icon"      // into this content folder instead of art/covers
+//     },
 //     "art": {
 //       "kit/button": {                         // the drawing kit/button.svg
 //         "scale": 2,
@@ -42,6 +45,7 @@ struct ArtManifest {
     double scale = 1;
     std::map<std::string, std::string> schemes;  // by name: CSS
     std::map<std::string, ArtEntry> entries;     // by drawing name: its path below assets/art without ".svg"
+    std::map<std::string, std::string> folders;  // art folder: the content folder its pictures go to
 
     // Throws std::runtime_error with the reason when the text is malformed, has a member it does
     // not know (a misspelt key would otherwise pass unnoticed), or names an undefined scheme.
@@ -49,6 +53,10 @@ struct ArtManifest {
 
     // The entry for a drawing, or the defaults when none names it.
     ArtEntry EntryFor(const std::string& name) const;
+
+    // Where the picture of a drawing, or of one of its schemes, goes below the content folder:
+    // art/NAME.png, unless the deepest folder of "folders" that holds it sends it elsewhere.
+    std::string OutputFor(const std::string& sprite) const;
 };
 
 }  // namespace bake

@@ -108,10 +108,9 @@ void Baker::BakeArt() {
             manifest = ArtManifest::Parse(ReadFile(art / kManifest));
         } catch (const std::exception& e) {
             Fail(Shown(art / kManifest), e.what());
-            // Nothing of the art is known now: keep what is there for the next run to judge.
-            for (const auto& [output, stamp] : previous_.outputs) {
-                if (output.rfind(std::string(kArtFolder) + "/", 0) == 0) Retry(output);
-            }
+            // Nothing of the art is known now, nor where its pictures went: nothing is judged stale
+            // this time, and the next run sorts it out.
+            keepUnmade_ = true;
             hasArt_ = false;
             return;
         }
@@ -132,18 +131,21 @@ void Baker::BakeArt() {
             Fail(Shown(svg), e.what());
             continue;
         }
-        BakeDrawing(svg, name, manifest.EntryFor(name), bytes, manifest.schemes);
+        BakeDrawing(svg, name, bytes, manifest);
     }
 }
 
-void Baker::BakeDrawing(const fs::path& svg, const std::string& name, const ArtEntry& entry, const std::string& bytes,
-                        const std::map<std::string, std::string>& schemes) {
+void Baker::BakeDrawing(const fs::path& svg, const std::string& name, const std::string& bytes,
+                        const ArtManifest& manifest) {
+    const ArtEntry entry = manifest.EntryFor(name);
     std::vector<std::pair<std::string, std::string>> looks;  // sprite name, CSS
     if (entry.schemes.empty()) looks.emplace_back(name, "");
-    for (const std::string& scheme : entry.schemes) looks.emplace_back(name + "_" + scheme, schemes.at(scheme));
+    for (const std::string& scheme : entry.schemes) {
+        looks.emplace_back(name + "_" + scheme, manifest.schemes.at(scheme));
+    }
 
     for (const auto& [sprite, css] : looks) {
-        const std::string output = std::string(kArtFolder) + "/" + sprite + ".png";
+        const std::string output = manifest.OutputFor(sprite);
         if (!Claim(output, Shown(svg))) continue;
         const std::string key = KeyOf({std::to_string(kToolVersion), LIBRSVG_VERSION, Number(entry.scale), css, bytes});
         Stamp stamp;
@@ -232,6 +234,10 @@ void Baker::WriteAtlas() {
 void Baker::RemoveStale() {
     for (const auto& [output, stamp] : previous_.outputs) {
         if (next_.outputs.count(output) || !engine::IsSafeRelativePath(output)) continue;
+        if (keepUnmade_) {
+            Retry(output);
+            continue;
+        }
         const fs::path file = options_.content / output;
         std::error_code ec;
         if (!fs::remove(file, ec)) continue;

@@ -1,8 +1,9 @@
 #pragma once
 // Turns the sources below an assets folder into a content folder:
 //
-//   assets/art/**.svg   -> content/art/**.png, drawn as art/art.json says (see ArtManifest.h),
-//                          and content/art/atlas.json with each picture's size and 9-slice border
+//   assets/art/**.svg   -> content/art/**.png, drawn as art/art.json says (see ArtManifest.h), which
+//                          may send a folder's pictures elsewhere in the content folder, and
+//                          content/art/atlas.json with each picture's size and 9-slice border
 //   assets/FROM/**.json -> content/TO/**.json for each copy rule, checked first
 //   assets/scores/NAME.score -> the song, its timeline, its preview and its level (see Score.h):
 //                          content/Assets/_Resources/Level/Music/NAME.ogg and NAME.asset,
@@ -32,7 +33,7 @@
 
 namespace bake {
 
-struct ArtEntry;
+struct ArtManifest;
 
 struct CopyRule {
     std::string from;  // a folder below the assets folder
@@ -76,8 +77,8 @@ private:
     };
 
     void BakeArt();
-    void BakeDrawing(const std::filesystem::path& svg, const std::string& name, const ArtEntry& entry,
-                     const std::string& bytes, const std::map<std::string, std::string>& schemes);
+    void BakeDrawing(const std::filesystem::path& svg, const std::string& name, const std::string& bytes,
+                     const ArtManifest& manifest);
     void CopyJson(const CopyRule& rule);
     void BakeSongs();
     void BakeSong(const std::filesystem::path& score, const std::string& name, float speed);
@@ -106,6 +107,7 @@ private:
     std::map<std::string, std::string> claimedBy_;  // output -> source
     std::map<std::string, Sprite> sprites_;
     bool hasArt_ = false;
+    bool keepUnmade_ = false;  // what this run did not make stays: it cannot tell what is stale
 };
 
 }  // namespace bake

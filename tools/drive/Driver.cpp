@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include <cmath>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "RunProbe.h"
 #include "content/ads/ADTestPanel.h"
 #include "content/ads/AdScreensView.h"
+#include "content/run/authoring/EditingAids.h"
 #include "content/screens/framework/FrameworkSamples.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextureLoader.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -124,6 +127,9 @@ Json ShowingPanels() {
 Driver::Driver(DriverOptions options, std::ostream& out)
     : options_(options), out_(out), monkeyState_(options.seed * 0x9e3779b97f4a7c15ULL + 1) {
     engine::RenderSystem::Get().drawEachFrame = false;
+    // Pictures loaded through the assets decode without a surface: they load before the first
+    // screenshot opens one, as they do in the game.
+    engine::TextureLoader::RegisterWithAssets();
     engine::Runtime::Get().SetErrorHandler([this](const std::string& m) { gameErrors_.push_back(m); });
     auto window = [](engine::WindowEvent::Kind kind) { Input::Push(engine::WindowEvent{kind}); };
 
@@ -198,6 +204,7 @@ Driver::Driver(DriverOptions options, std::ostream& out)
     samples_["UIRefreshControl"] = [] { content::screens::OpenRefreshListSample(); };
     samples_["UIViewPager"] = [] { content::screens::OpenViewPagerSample(); };
     samples_["ComboUIPanel"] = [] { content::screens::OpenComboBadgesSample(); };
+    samples_["EditorRhythmLine"] = [] { content::run::OpenEditingAids(); };
 
     // The run's state, the steering player and the landing log.
     run_ = std::make_unique<RunProbe>(options_.height);
@@ -379,6 +386,10 @@ void Driver::Screenshot(const std::string& file) {
         }
     }
     engine::RenderSystem::Get().DrawFrame();
+    // A script names where its pictures go; the folder need not exist yet.
+    std::error_code ec;
+    if (const std::filesystem::path folder = std::filesystem::path(file).parent_path(); !folder.empty())
+        std::filesystem::create_directories(folder, ec);
     std::string why;
     if (!engine::Display::Current()->SavePng(file, &why)) throw CommandError("cannot write " + file + ": " + why);
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/run/GameControllerForRuntime.h"
 #include "game/run/elements/Jump.h"
@@ -28,6 +29,9 @@ using Kind = engine::PointerEvent::Kind;
 
 // The steering player's finger rests in the lower part of the screen, clear of the controls.
 constexpr float kPressHeight = 0.25f;
+// A human hand: it sees where to go this late, and crosses the screen's width in this long at best.
+constexpr double kHandReaction = 0.15;
+constexpr double kHandWidthSeconds = 0.4;
 
 GameControllerForRuntime* Controller() {
     return dynamic_cast<GameControllerForRuntime*>(BaseGameController::theCtrl.Get());
@@ -98,8 +102,9 @@ void RunProbe::AddCommands(Commands& commands, std::function<void()> frame, doub
         Fall();
     };
     commands["steer"] = [this](const Args& a) {
-        if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw CommandError("usage: steer on|off");
-        Steer(a[0] == "on");
+        if (a.size() != 1 || (a[0] != "on" && a[0] != "hand" && a[0] != "off"))
+            throw CommandError("usage: steer on|hand|off");
+        Steer(a[0] == "on" ? Steering::Ideal : a[0] == "hand" ? Steering::Hand : Steering::Off);
     };
     commands["landings"] = [this](const Args& a) {
         if (a.size() == 1 && a[0] == "clear") {
@@ -129,9 +134,23 @@ void RunProbe::FillState(nlohmann::ordered_json& state) const {
     state["lap"] = ctrl->currentGameData.IfiniteCount + 1;
 }
 
-void RunProbe::Steer(bool on) {
-    steering_ = on;
-    if (!on && pressed_) Press(false);
+void RunProbe::Steer(Steering mode) {
+    steering_ = mode;
+    if (mode == Steering::Off && pressed_) Press(false);
+}
+
+float RunProbe::HandX(float ideal, float width) {
+    const double now = engine::Time::unscaledTime();
+    seen_.emplace_back(now, ideal);
+    // The newest sight old enough to act on; older ones are no longer needed.
+    size_t acted = 0;
+    while (acted + 1 < seen_.size() && seen_[acted + 1].first <= now - kHandReaction) ++acted;
+    seen_.erase(seen_.begin(), seen_.begin() + static_cast<std::ptrdiff_t>(acted));
+    const float goal = seen_.front().first <= now - kHandReaction ? seen_.front().second : handX_;
+    const float reach = static_cast<float>((now - handTime_) * width / kHandWidthSeconds);
+    handTime_ = now;
+    handX_ += std::clamp(goal - handX_, -reach, reach);
+    return handX_;
 }
 
 void RunProbe::Press(bool down) {
@@ -144,8 +163,8 @@ void RunProbe::Press(bool down) {
 void RunProbe::BeforeFrame() {
     GameControllerForRuntime* ctrl = Controller();
     Ball* role = BaseBall::theBall.Get();
-    const bool canSteer = steering_ && ctrl && role && ctrl->GetGameMap() && ctrl->Playing() && ctrl->Running() &&
-                          !ctrl->MuiscStop() && !role->IsFinish();
+    const bool canSteer = steering_ != Steering::Off && ctrl && role && ctrl->GetGameMap() && ctrl->Playing() &&
+                          ctrl->Running() && !ctrl->MuiscStop() && !role->IsFinish();
     if (!canSteer) {
         // A paused or ended run lets go, so that the screens can be tapped.
         if (pressed_) Press(false);
@@ -153,13 +172,18 @@ void RunProbe::BeforeFrame() {
     }
     if (!pressed_) {
         Press(true);
+        // The hand starts where the finger went down, with nothing seen yet.
+        handX_ = static_cast<float>(engine::Screen::width()) * 0.5f;
+        handTime_ = engine::Time::unscaledTime();
+        seen_.clear();
         return;
     }
     // The role turns the drag since its press into a target: undo that for the landing's x.
     const float target = TargetX(*ctrl->GetGameMap(), role->transform().position().z);
     const float width = static_cast<float>(std::max(1, engine::Screen::width()));
     const float speed = role->SlideSpeed != 0 ? role->SlideSpeed : 1.0f;
-    const float px = std::clamp(role->pos.x + (target - role->centerX) * width / speed, 0.0f, width - 1);
+    float px = std::clamp(role->pos.x + (target - role->centerX) * width / speed, 0.0f, width - 1);
+    if (steering_ == Steering::Hand) px = HandX(px, width);
     engine::Input::Push(
         engine::PointerEvent{Kind::Move, 0, engine::Vec2(px, static_cast<float>(height_) * kPressHeight)});
 }

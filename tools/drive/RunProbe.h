@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -36,11 +37,12 @@ public:
     RunProbe(const RunProbe&) = delete;
     RunProbe& operator=(const RunProbe&) = delete;
 
-    // Adds `steer on|off`; `touch NAME [S]`, which runs frames of `frameSeconds` until the role
-    // touches an element of that name (fails after S, default 10); `fall`, a fall where the role is,
-    // as off the track with no HP to spare; `landings clear` and `landings within S [LAP_S]` (fails
-    // when a landing of the first lap is off its note by more than S seconds, or one of a later lap
-    // by LAP_S). `frame` runs one frame of that length.
+    // Adds `steer on|hand|off` (`hand`: a player limited to a human hand, who reacts kHandReaction
+    // late and drags at most a screen width in kHandWidthSeconds); `touch NAME [S]`, which runs frames of
+    // `frameSeconds` until the role touches an element of that name (fails after S, default 10); `fall`, a fall where
+    // the role is, as off the track with no HP to spare; `landings clear` and `landings within S [LAP_S]` (fails when a
+    // landing of the first lap is off its note by more than S seconds, or one of a later lap by LAP_S). `frame` runs
+    // one frame of that length.
     void AddCommands(Commands& commands, std::function<void()> frame, double frameSeconds);
     // The run's fields of the state line.
     void FillState(nlohmann::ordered_json& state) const;
@@ -53,14 +55,21 @@ private:
     struct StepWatch;
     // After every update step, so that a long frame logs each landing at its own step.
     void AfterStep();
-    void Steer(bool on);
+    enum class Steering { Off, Ideal, Hand };
+    void Steer(Steering mode);
+    // The pointer's x that a hand reaching for `ideal` has got to by now.
+    float HandX(float ideal, float width);
     void Press(bool down);
     void Check(float limit, float lapLimit) const;
     void Touch(const std::string& name, double limit);
     void Fall();
 
     int height_;
-    bool steering_ = false;
+    Steering steering_ = Steering::Off;
+    // The hand's view of the ideal pointer, kHandReaction behind: (time, x) oldest first.
+    std::vector<std::pair<double, float>> seen_;
+    float handX_ = 0;
+    double handTime_ = 0;
     bool pressed_ = false;
     engine::Ref<Tile> lastTile_;
     std::string touched_;  // the name of the element the role last touched

@@ -118,11 +118,15 @@ void BuildMainScene(engine::Scene&) {
     railway.StartWorldOrigin = Vec3(0.0f);
     railway.StartWorldRight = Vec3(1, 0, 0);
     auto& themes = railwayObject.AddComponent<ThemeData>();
+    // In SceneIndex order: the level's set-up switches on the one it plays in.
     BuildThemeSetOne(railwayObject.transform(), themes);
+    BuildThemeSetTwo(railwayObject.transform(), themes);
+    BuildThemeSetThree(railwayObject.transform(), themes);
+    BuildThemeSetFour(railwayObject.transform(), themes);
     CameraUtility& rig = CameraRig(railwayObject.transform(), themes);
 
     auto& catalogue = GameObject::Create("Elements").AddComponent<Elements>();
-    catalogue.eiementItems.push_back(elements::ThemeOneElements());
+    for (int set = 0; set < kThemeSetCount; ++set) catalogue.eiementItems.push_back(elements::ThemeElements(set));
 
     GameObject::Create("UIRoot").SetTag("UIRoot");
 

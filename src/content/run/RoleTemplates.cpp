@@ -6,7 +6,8 @@
 #include "content/run/Motions.h"
 #include "content/run/elements/ElementParts.h"
 #include "content/run/models/Cat.h"
-#include "content/run/models/Chick.h"
+#include "content/run/models/CatStyles.h"
+#include "content/run/models/Creature.h"
 #include "content/run/models/Effects.h"
 #include "content/run/models/Shared.h"
 #include "content/run/parts/SoundLoader.h"
@@ -42,22 +43,10 @@ constexpr int kFollowerCount = 5;
 const char* const kRoleSounds[] = {"pick_1", "pick_2", "pick_3", "coin", "jump", "fall"};
 constexpr int kVoices = 3;
 
-const CatStyle kCream{
-    .fur = Color::Hex(0xfff1e2),
-    .patch = Color::Hex(0xf4b27a),
-    .inner = Color::Hex(0xff9cc2),
-    .blush = Color::Hex(0xffa8c8),
-    .accessory = CatAccessory::Bell,
-    .accessoryColor = palette::Gold,
-    .accessoryTrim = palette::Pink,
-};
+static_assert(kCatStyleCount == kRoleCount, "one cat for every role");
 
-const ChickStyle kYellowChick{
-    .body = Color::Hex(0xffd23c),
-    .belly = Color::Hex(0xfff0b0),
-    .beak = Color::Hex(0xff9a3c),
-    .cap = palette::Cyan,
-};
+// The followers, in the order of the vehicle catalogue.
+const Creature kCreatures[kVehicleCount] = {BuildChick, BuildBee, BuildBunny, BuildLadybird, BuildGoldfish, BuildGhost};
 
 void Tail(GameObject& root, Ball& ball) {
     auto& tailNode = Node(root.transform(), "Tail", Vec3(0, -level::kRoleRestHeight, 0));
@@ -122,8 +111,8 @@ void Voices(GameObject& root, Ball& ball) {
     }
 }
 
-GameObject& BuildRoleOne(Transform* parent) {
-    auto& root = GameObject::Create("Role_1", parent);
+GameObject& BuildRole(Transform* parent, const std::string& name, const CatStyle& style) {
+    auto& root = GameObject::Create(name, parent);
     root.SetLayer(PortalTriggerEnter::kRoleLayer);
     elements::RoleBody(root, level::kRoleRadius);
     auto& ball = root.AddComponent<Ball>();
@@ -133,8 +122,8 @@ GameObject& BuildRoleOne(Transform* parent) {
     auto& ball01 = Node(node.transform(), "Ball01");
     auto& cat = Node(ball01.transform(), "Ball");
     auto& spots = Node(cat.transform(), "Spots");
-    BuildCat(cat.transform(), spots.transform(), kCream);
-    BuildCrashPuff(ball01.transform(), kCream.fur);
+    BuildCat(cat.transform(), spots.transform(), style);
+    BuildCrashPuff(ball01.transform(), style.fur);
     auto& animator = model.AddComponent<engine::Animator>();
     animator.controller = motions::Role();
     ball.ballModelObj = model;
@@ -155,17 +144,17 @@ GameObject& BuildRoleOne(Transform* parent) {
     return root;
 }
 
-GameObject& BuildVehicleOne(Transform* parent) {
-    auto& root = GameObject::Create("Vehicle_1", parent);
+GameObject& BuildVehicle(Transform* parent, const std::string& name, Creature creature) {
+    auto& root = GameObject::Create(name, parent);
     auto& figure = root.AddComponent<TailModel>();
     // Built upright; the root's frame is the lying one.
     auto& upright = Node(root.transform(), "Upright");
     upright.transform().SetLocalRotation(glm::inverse(engine::EulerToQuat(Vec3(-90, 180, 0))));
     auto& pose = Node(upright.transform(), "Pose");
-    const ChickParts chick = BuildChick(pose.transform(), kYellowChick);
+    const CreatureParts parts = creature(pose.transform());
     figure.goModel = upright;
     figure.scale = 1.4f;
-    for (GameObject* face : chick.faces) figure.allExpression.emplace_back(face);
+    for (GameObject* face : parts.faces) figure.allExpression.emplace_back(face);
 
     // The sparkle a partner gives off when the cat collects it.
     auto& sparkle = Node(upright.transform(), "PartnerSparkle", Vec3(0, 0.3f, 0));
@@ -177,7 +166,7 @@ GameObject& BuildVehicleOne(Transform* parent) {
     p.startLifetime = {0.4f, 0.7f};
     p.startSize = {0.08f, 0.16f};
     p.startColor = palette::Gold;
-    p.startColorAlt = palette::Cream;
+    p.startColorAlt = Lerp(parts.color, palette::Cream, 0.4f);
     p.sizeOverLifetime = {{0, 0.2f}, {0.3f, 1}, {1, 0}};
     sparkle.SetActive(false);
     figure.goPartnerPerfectEffect.emplace_back(sparkle);
@@ -186,25 +175,45 @@ GameObject& BuildVehicleOne(Transform* parent) {
     auto& poses = root.AddComponent<engine::Animator>();
     poses.controller = motions::Vehicle();
     helmet.helmetAnimator = poses;
-    helmet.rotationSpeedOne = 900;
-    helmet.rotationOne.emplace_back(chick.propeller);
+    helmet.rotationSpeedOne = parts.spinSpeed;
+    for (GameObject* part : parts.spinners) helmet.rotationOne.emplace_back(part);
+    helmet.rotationSpeedTwo = parts.slowSpinSpeed;
+    for (GameObject* part : parts.slowSpinners) helmet.rotationTwo.emplace_back(part);
     auto& glow = Part(upright.transform(), "Glow",
                       SharedMesh("vehicle glow", [] { return engine::shapes::Ring(0.16f, 0.3f, 32); }),
                       Glow(palette::Cream, 0.8f), Vec3(0, 0.02f, 0));
     glow.gameObject().SetActive(false);
     helmet.roleEffect = glow.gameObject();
-    helmet.roleBodyColor = kYellowChick.body;
+    helmet.roleBodyColor = parts.color;
     return root;
 }
 
+std::string RoleName(int number) { return "Role_" + std::to_string(number); }
+std::string VehicleName(int number) { return "Vehicle_" + std::to_string(number); }
+
 }  // namespace
 
-engine::Template RoleOneTemplate() { return engine::Template("Role_1", BuildRoleOne); }
-engine::Template VehicleOneTemplate() { return engine::Template("Vehicle_1", BuildVehicleOne); }
+engine::Template RoleTemplate(int number) {
+    if (number < 1 || number > kRoleCount) return {};
+    const CatStyle* style = &CatStyles()[static_cast<size_t>(number - 1)];
+    const std::string name = RoleName(number);
+    return engine::Template(
+        name, [name, style](Transform* parent) -> GameObject& { return BuildRole(parent, name, *style); });
+}
+
+engine::Template VehicleTemplate(int number) {
+    if (number < 1 || number > kVehicleCount) return {};
+    const Creature creature = kCreatures[number - 1];
+    const std::string name = VehicleName(number);
+    return engine::Template(
+        name, [name, creature](Transform* parent) -> GameObject& { return BuildVehicle(parent, name, creature); });
+}
 
 void RegisterRoleTemplates() {
-    engine::Resources::Register("Role_1", RoleOneTemplate());
-    engine::Resources::Register("Vehicle_1", VehicleOneTemplate());
+    for (int number = 1; number <= kRoleCount; ++number)
+        engine::Resources::Register(RoleName(number), RoleTemplate(number));
+    for (int number = 1; number <= kVehicleCount; ++number)
+        engine::Resources::Register(VehicleName(number), VehicleTemplate(number));
 }
 
 }  // namespace content::run

@@ -1,6 +1,7 @@
 #pragma once
-// The roles and vehicles the shop names by template path: role "1" (a cream cat with a gold bell)
-// and vehicle "1" (a yellow chick with a propeller cap), registered as built-in resources.
+// The roles and vehicles the shop names by template path ("Role_1" ... "Role_12", "Vehicle_1" ...
+// "Vehicle_6"), registered as built-in resources: the roles are the cats of CatStyles, the free
+// cream cat with a gold bell first; the vehicles the little creatures, the yellow chick first.
 //
 // The role's tree is what the run reaches by name: "Model" (turned for the 2D view, with the
 // animator of the states "Idle", "Jump", "End" and "Hold"), "Model/Node/Ball01/Ball" (the body, which
@@ -14,10 +15,14 @@
 
 namespace content::run {
 
-engine::Template RoleOneTemplate();
-engine::Template VehicleOneTemplate();
+inline constexpr int kRoleCount = 12;
+inline constexpr int kVehicleCount = 6;
 
-// Registers the templates under the paths of the catalogues ("Role_1", "Vehicle_1").
+// Role and vehicle `number`, counted from 1 as the catalogues name them.
+engine::Template RoleTemplate(int number);
+engine::Template VehicleTemplate(int number);
+
+// Registers every template under its catalogue path.
 void RegisterRoleTemplates();
 
 }  // namespace content::run

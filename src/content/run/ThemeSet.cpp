@@ -8,6 +8,7 @@
 #include "content/run/models/Effects.h"
 #include "content/run/models/Scenery.h"
 #include "content/run/models/Shared.h"
+#include "content/run/parts/Decor.h"
 #include "content/run/parts/WorldLabel.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -89,8 +90,8 @@ New3DUi& Title(Transform& parent) {
 }
 
 // One look of the set: its 3D world, its 2D backdrop and the ground under both.
-void Look(Transform& root, ThemeController& presenter, int index) {
-    const RunLook& look = LookOf(index);
+void Look(Transform& root, ThemeController& presenter, int set, int index, const ThemeWorld& world) {
+    const RunLook& look = LookOf(set, index);
     auto& node = Node(root, "Look" + std::to_string(index));
     (index == 0 ? presenter.allThemeOne : presenter.allThemeTwo).emplace_back(node);
     auto& view3D = Node(node.transform(), "View3D");
@@ -100,19 +101,22 @@ void Look(Transform& root, ThemeController& presenter, int index) {
 
     std::vector<engine::Renderer*> planes, lines;
     std::vector<engine::Animator*> beat;
-    BuildGround(node.transform(), look, planes);
-    BuildSky(view3D.transform(), look);
-    BuildSkyline(view3D.transform(), look, beat);
+    if (world.ground) {
+        world.ground(node.transform(), look, planes);
+    } else {
+        BuildGround(node.transform(), look, planes, world.gridSpacing);
+    }
+    world.scenery(view3D.transform(), look, beat);
     BuildTrackLines(view3D.transform(), look, lines);
-    GameObject& gate = BuildGate(view3D.transform(), look, beat);
+    GameObject& gate = world.gate(view3D.transform(), look, beat);
     presenter.all3DPortal.emplace_back(gate);
     GameObject& aura = BuildAura(view3D.transform(), look);
     aura.SetActive(false);
     (index == 0 ? presenter.allPerfectThemeOne : presenter.allPerfectThemeTwo).emplace_back(aura);
     presenter.new3DCombo.emplace_back(Combo(view3D.transform(), look));
 
-    BuildBackdrop2D(view2D.transform(), look);
-    presenter.all2DPortal.emplace_back(BuildGate2D(view2D.transform(), look));
+    world.backdrop2D(view2D.transform(), look);
+    presenter.all2DPortal.emplace_back(world.gate2D(view2D.transform(), look));
 
     for (auto* r : planes) presenter.allPlane.emplace_back(r);
     for (auto* r : lines) presenter.allLine.emplace_back(r);
@@ -126,12 +130,23 @@ void Look(Transform& root, ThemeController& presenter, int index) {
         presenter.allThemeTargetEffect.emplace_back(p);
 }
 
+// A slow blimp crossing the city's sky, lit at its nose.
+void BuildBlimp(Transform& view3D, const RunLook& look) {
+    auto& blimp = Node(view3D, "Blimp", Vec3(-70, 34, 150));
+    auto& body = Part(blimp.transform(), "Body", SharedMesh("blimp body", [] { return engine::shapes::Sphere(1.0f); }),
+                      Lit(palette::Plum, 0.6f, Lerp(Color{0, 0, 0, 1}, look.edge, 0.25f)));
+    body.transform().SetLocalScale(Vec3(9, 2.6f, 2.6f));
+    Part(blimp.transform(), "Light", SharedMesh("blimp light", [] { return engine::shapes::Sphere(0.6f); }),
+         Lit(palette::White, 0.2f, look.edge), Vec3(8.6f, 0, 0));
+    Drift(blimp, Vec3(1, 0, 0), 0.8f);
+}
+
 }  // namespace
 
-ThemeController& BuildThemeSetOne(Transform& railway, ThemeData& data) {
-    auto& root = Node(railway, "Theme_1");
+ThemeController& BuildThemeSet(Transform& railway, ThemeData& data, int set, const ThemeWorld& world) {
+    auto& root = Node(railway, "Theme_" + std::to_string(set + 1));
     auto& presenter = root.AddComponent<ThemeController>();
-    for (int look = 0; look < kLookCount; ++look) Look(root.transform(), presenter, look);
+    for (int look = 0; look < kLookCount; ++look) Look(root.transform(), presenter, set, look, world);
     presenter.new3DUi = Title(root.transform());
     // The far gate grows slowly, then fast as the portal nears; the 2D gates leave fast and come
     // back slowing down.
@@ -140,7 +155,20 @@ ThemeController& BuildThemeSetOne(Transform& railway, ThemeData& data) {
     presenter.animationCurve2DMove_One = motions::Smooth({{0, 0}, {0.3f, 0.55f}, {1, 1}});
     data.allThemeControllers.emplace_back(presenter);
     data.allThemeTarget.emplace_back(root);
+    root.SetActive(set == 0);
     return presenter;
+}
+
+ThemeController& BuildThemeSetOne(Transform& railway, ThemeData& data) {
+    const auto scenery = [](Transform& view3D, const RunLook& look, std::vector<engine::Animator*>& beat) {
+        BuildSky(view3D, look);
+        GameObject& skyline = BuildSkyline(view3D, look, beat);
+        // The towers glow with the music, and a blimp drifts across the sky behind them.
+        MusicReactive(skyline, skyline.GetComponentsInChildren<engine::Renderer>(true), MusicSource(), look.edge);
+        BuildBlimp(view3D, look);
+    };
+    const auto backdrop = [](Transform& view2D, const RunLook& look) { BuildBackdrop2D(view2D, look); };
+    return BuildThemeSet(railway, data, 0, {scenery, BuildGate, backdrop, BuildGate2D});
 }
 
 }  // namespace content::run

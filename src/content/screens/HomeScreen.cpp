@@ -1,5 +1,6 @@
 #include "content/screens/HomeScreen.h"
 
+#include "content/run/parts/Decor.h"
 #include "content/screens/ReadingOrderPair.h"
 #include "content/screens/ScreenArt.h"
 #include "content/screens/ScreenPieces.h"
@@ -312,6 +313,8 @@ engine::GameObject& HomeScreen(engine::Transform* parent) {
     auto& prompt = Spot(play, "goAnimator", {900, 300}, {0, -60});
     panel.goAnimator = &prompt.gameObject();
     auto tapLabel = TableTitle(prompt, kTapToPlay, "Tap to play", {860, 120}, 92);
+    // A shine sweeps over the prompt now and then.
+    run::Shine(tapLabel.get());
     Sways(tapLabel.rect(), {0, 0}, 0.05f, 1.4f);
     auto& hand = Spot(prompt, "goHand", {110, 110}, {300, -120});
     Picture(hand, art::Hand(110), palette::White);

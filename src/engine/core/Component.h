@@ -53,11 +53,14 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // Authoring aids: runs before each draw while gizmo drawing is on (see engine::Gizmos).
+    virtual void OnDrawGizmos() {}
 
 private:
     friend class Runtime;
     friend class GameObject;
     friend class TriggerWorld;
+    friend class Gizmos;
 
     GameObject* object_ = nullptr;
     bool enabled_ = true;

@@ -17,7 +17,7 @@ namespace engine {
 
 namespace timing {
 // Owned here, read through Time.
-extern double deltaTime, time, unscaledDeltaTime, unscaledTime, timeScale, realtime;
+extern double deltaTime, smoothDeltaTime, time, unscaledDeltaTime, unscaledTime, timeScale, realtime;
 extern long long frameCount;
 }  // namespace timing
 
@@ -51,6 +51,8 @@ void Runtime::Step(double seconds) {
     using namespace timing;
     unscaledDeltaTime = seconds;
     deltaTime = seconds * timeScale;
+    // About the last five steps; the first step starts the average.
+    smoothDeltaTime = frameCount == 0 ? deltaTime : smoothDeltaTime + (deltaTime - smoothDeltaTime) * 0.2;
     unscaledTime += seconds;
     time += deltaTime;
     realtime += seconds;

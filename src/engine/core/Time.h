@@ -11,6 +11,9 @@ public:
     // The same in double precision, for waits that must not drift in a long session.
     static double timePrecise();
     static float unscaledDeltaTime();
+    // deltaTime smoothed over the last several steps, for speeds that should not jitter with the
+    // frame rate; equal to deltaTime while that is steady.
+    static float smoothDeltaTime();
     static float unscaledTime();
     static float timeScale();
     static void SetTimeScale(float scale);

@@ -163,6 +163,16 @@ void Transform::SetRotation(const Quat& q) { SetLocalRotation(parent_ ? glm::inv
 Vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
 
+void Transform::LookAt(const Vec3& worldPosition, const Vec3& worldUp) {
+    const Vec3 toward = worldPosition - position();
+    if (glm::dot(toward, toward) < 1e-12f) return;
+    const Vec3 z = glm::normalize(toward);
+    const Vec3 side = glm::cross(worldUp, z);
+    if (glm::dot(side, side) < 1e-12f) return;
+    const Vec3 x = glm::normalize(side);
+    SetRotation(glm::quat_cast(glm::mat3(x, glm::cross(z, x), z)));
+}
+
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScale_;
     for (const Transform* t = parent_; t; t = t->parent_) s *= t->localScale_;

@@ -52,6 +52,9 @@ public:
     void SetRotation(const Quat& q);
     Vec3 eulerAngles() const;
     void SetEulerAngles(const Vec3& degrees);
+    // Turns forward (+z) toward a world point, keeping up as near worldUp as it can; no turn when the
+    // point is here or straight along worldUp.
+    void LookAt(const Vec3& worldPosition, const Vec3& worldUp = Vec3(0.0f, 1.0f, 0.0f));
     // World scale, ignoring skew.
     Vec3 lossyScale() const;
 

@@ -77,6 +77,13 @@ void Camera::SetProjectionMatrix(const Mat4& m) {
 }
 void Camera::ResetProjectionMatrix() { customProjection_ = false; }
 
+Mat4 Camera::cullingMatrix() const { return customCulling_ ? culling_ : projectionMatrix() * worldToCameraMatrix(); }
+void Camera::SetCullingMatrix(const Mat4& m) {
+    culling_ = m;
+    customCulling_ = true;
+}
+void Camera::ResetCullingMatrix() { customCulling_ = false; }
+
 Mat4 Camera::CalculateObliqueMatrix(const Vec4& plane) const {
     // Moves the near plane onto `plane` while keeping the far plane as close to the old one as it can.
     Mat4 p = projectionMatrix();
@@ -108,6 +115,8 @@ void Camera::CopyFrom(const Camera& o) {
     customProjection_ = o.customProjection_;
     view_ = o.view_;
     projection_ = o.projection_;
+    customCulling_ = o.customCulling_;
+    culling_ = o.culling_;
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {

@@ -60,6 +60,11 @@ public:
     // The projection with its near plane moved onto `clipPlane` (camera space: normal xyz, w), so
     // that nothing behind a mirror is drawn.
     Mat4 CalculateObliqueMatrix(const Vec4& clipPlane) const;
+    // World to clip space for deciding what is in view: projection × world-to-camera unless set. A
+    // camera with an oblique projection culls with a plain frustum set here.
+    Mat4 cullingMatrix() const;
+    void SetCullingMatrix(const Mat4& m);
+    void ResetCullingMatrix();
 
     // Draws this camera now, enabled or not (a camera drawn only on request is disabled).
     void Render();
@@ -75,8 +80,8 @@ public:
     static bool invertCulling;
 
 private:
-    bool customView_ = false, customProjection_ = false;
-    Mat4 view_{1.0f}, projection_{1.0f};
+    bool customView_ = false, customProjection_ = false, customCulling_ = false;
+    Mat4 view_{1.0f}, projection_{1.0f}, culling_{1.0f};
 };
 
 }  // namespace engine

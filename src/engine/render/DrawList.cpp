@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void CameraView::Build(Camera& cam, const Mat4& v, const Mat4& p) {
+void CameraView::Build(Camera& cam, const Mat4& v, const Mat4& p, const Mat4* culling) {
     camera = &cam;
     view = v;
     projection = p;
@@ -19,7 +19,7 @@ void CameraView::Build(Camera& cam, const Mat4& v, const Mat4& p) {
     up = glm::normalize(Vec3(inverse * Vec4(0, 1, 0, 0)));
     orthographic = p[3][3] == 1.0f;
     // Gribb and Hartmann: each plane is the fourth row plus or minus another.
-    const Mat4 m = glm::transpose(viewProjection);
+    const Mat4 m = glm::transpose(culling ? *culling : viewProjection);
     planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
     for (Vec4& plane : planes) plane /= glm::length(Vec3(plane));
 }

@@ -25,7 +25,8 @@ struct CameraView {
     // Planes of the view volume, normals pointing in.
     std::array<Vec4, 6> planes{};
 
-    void Build(Camera& camera, const Mat4& view, const Mat4& projection);
+    // Culls with `culling` (world to clip), the view-projection when none is given.
+    void Build(Camera& camera, const Mat4& view, const Mat4& projection, const Mat4* culling = nullptr);
     bool Visible(const Bounds& world) const;
 };
 

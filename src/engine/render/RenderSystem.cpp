@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/GpuProgram.h"
 #include "engine/render/Light.h"
@@ -27,6 +28,9 @@ struct RenderSystem::Impl {
     gpu::MeshBuffers dynamic;
     gpu::Bloom bloom;
     gpu::UiPass ui;
+    std::shared_ptr<Material> gizmoMaterial;
+    std::vector<Vertex> gizmoVertices;
+    std::vector<std::uint32_t> gizmoIndices;
     std::uint64_t pass = 0;
     int nesting = 0;
     bool inFrame = false;
@@ -51,6 +55,7 @@ void RenderSystem::Reset() {
     RenderSettings::Reset();
     Camera::invertCulling = false;
     UiDrawQueue::Clear();
+    Gizmos::SetEnabled(false);
 }
 
 namespace {
@@ -105,6 +110,57 @@ void ApplyBlend(BlendMode mode) {
     }
 }
 
+// Flat vertex colour, a little darker where a solid turns away from the eye.
+constexpr const char* kGizmoFragment = R"(
+void main() {
+    float facing = abs(dot(normalize(vNormal), normalize(uCameraPos - vWorldPos)));
+    fragColor = vec4(vColor.rgb * (0.6 + 0.4 * facing) * vColor.a, vColor.a);
+}
+)";
+
+// What the components' gizmo hooks asked for, over the main camera's picture of the scene.
+void DrawGizmos(RenderSystem::Stats& stats, gpu::RenderTarget& scene, gpu::MeshBuffers& buffers,
+                std::shared_ptr<Material>& material, std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
+                Camera& camera) {
+    CameraView view;
+    view.Build(camera, camera.worldToCameraMatrix(), camera.projectionMatrix());
+    const int vx = static_cast<int>(camera.rect.x * static_cast<float>(scene.width()));
+    const int vy = static_cast<int>(camera.rect.y * static_cast<float>(scene.height()));
+    const int vw = std::max(1, static_cast<int>(camera.rect.z * static_cast<float>(scene.width())));
+    const int vh = std::max(1, static_cast<int>(camera.rect.w * static_cast<float>(scene.height())));
+    vertices.clear();
+    indices.clear();
+    Gizmos::Build(view, vh, vertices, indices);
+    if (indices.empty()) return;
+    if (!material) {
+        auto shader = Shader::Create("Gizmo", kGizmoFragment, BlendMode::Transparent);
+        shader->twoSided = true;
+        material = std::make_shared<Material>(shader);
+    }
+    gpu::Program* program = gpu::PrepareProgram(*material->shader());
+    if (!program) return;
+    buffers.Upload(vertices, indices, true);
+    scene.BindForDrawing();
+    glViewport(vx, vy, vw, vh);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    ApplyBlend(BlendMode::Transparent);
+    glUseProgram(program->name);
+    SetCameraUniforms(*program, view);
+    gpu::ApplyMaterial(*program, *material);
+    const Mat4 identity(1.0f);
+    const glm::mat3 normalMatrix(1.0f);
+    glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(identity));
+    glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glBindVertexArray(buffers.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ++stats.drawCalls;
+}
+
 }  // namespace
 
 void RenderSystem::RenderCamera(Camera& camera) {
@@ -128,7 +184,8 @@ void RenderSystem::RenderCamera(Camera& camera) {
     if (!target) return;
 
     CameraView view;
-    view.Build(camera, camera.worldToCameraMatrix(), camera.projectionMatrix());
+    const Mat4 culling = camera.cullingMatrix();
+    view.Build(camera, camera.worldToCameraMatrix(), camera.projectionMatrix(), &culling);
     DrawList list(view);
     // Listeners may draw other cameras, which changes the registry: walk a copy.
     std::vector<Ref<Renderer>> renderers = Renderer::all();
@@ -282,6 +339,13 @@ void RenderSystem::DrawFrame() {
     for (Camera* c : cameras) {
         const Ref<Camera> alive(c);
         if (alive) RenderCamera(*c);
+    }
+    if (Gizmos::enabled()) {
+        Gizmos::Collect();
+        Camera* main = Camera::main();
+        if (main && !main->targetTexture && s.sceneDrawn) {
+            DrawGizmos(s.stats, s.scene, s.dynamic, s.gizmoMaterial, s.gizmoVertices, s.gizmoIndices, *main);
+        }
     }
 
     const int w = display->width(), h = display->height();

@@ -96,7 +96,12 @@ protected:
         SceneManager::LoadScene("Marimbola", LoadSceneMode::Single);
         controller_ = dynamic_cast<GameControllerForRuntime*>(BaseGameController::theCtrl.Get());
         ASSERT_TRUE(controller_);
-        presenter_ = controller_->railway->GetComponent<ThemeData>()->allThemeControllers[0].Get();
+        // Only the theme set under test is switched on, as a level's set-up leaves it.
+        auto* themes = controller_->railway->GetComponent<ThemeData>();
+        ASSERT_GT(themes->allThemeTarget.size(), static_cast<size_t>(Set()));
+        for (size_t i = 0; i < themes->allThemeTarget.size(); ++i)
+            themes->allThemeTarget[i]->SetActive(static_cast<int>(i) == Set());
+        presenter_ = themes->allThemeControllers[static_cast<size_t>(Set())].Get();
         // As a level's set-up leaves it: the first look, in the 3D view.
         presenter_->ThemeChange(0, true);
         presenter_->CameraChange_2D_3D();
@@ -104,6 +109,12 @@ protected:
         PlaceRole();
         Step();
     }
+
+    // Times the drawing and the update of a frame in the middle of the stretch.
+    void FrameWithinItsTime();
+
+    // The theme set drawn, 0-based.
+    virtual int Set() const { return 0; }
 
     void LayStretch() {
         const Placed stretch[] = {
@@ -131,7 +142,7 @@ protected:
         };
         auto& level = GameObject::Create("Level");
         for (const Placed& p : stretch) {
-            const Template* t = Elements::Instance->GetGameObject(p.id, 0);
+            const Template* t = Elements::Instance->GetGameObject(p.id, Set());
             ASSERT_TRUE(t) << p.name;
             GameObject& go = t->Instantiate(&level.transform());
             go.SetName(p.name);
@@ -183,7 +194,8 @@ protected:
         RenderSystem::Get().DrawFrame();
         pixels_ = display_->ReadPixels();
         std::string error;
-        ASSERT_TRUE(display_->SavePng(BuildPath("run-look-" + name + ".png"), &error)) << error;
+        const std::string set = Set() == 0 ? "" : "set" + std::to_string(Set() + 1) + "-";
+        ASSERT_TRUE(display_->SavePng(BuildPath("run-look-" + set + name + ".png"), &error)) << error;
     }
 
     Rgb At(Vec3 world) const {
@@ -210,6 +222,12 @@ protected:
 };
 
 std::unique_ptr<Display> RunLook::display_;
+
+// The same stretch in each of the other theme sets.
+class RunLookOfSet : public RunLook, public ::testing::WithParamInterface<int> {
+protected:
+    int Set() const override { return GetParam(); }
+};
 
 }  // namespace
 
@@ -259,7 +277,32 @@ TEST_F(RunLook, EveryStretchOfTheLevelIsDrawn) {
     for (const auto& pad : next) EXPECT_GT(PadContrast(pad.x, pad.z), 2.5f) << "pad at z " << pad.z;
 }
 
-TEST_F(RunLook, AFrameDrawsWellWithinItsTime) {
+TEST_P(RunLookOfSet, NextLandingsReadAgainstEachLookOfTheSet) {
+    for (int look = 0; look < 2; ++look) {
+        presenter_->ThemeChange(look, true);
+        for (BaseElement* e : level_->GetComponentsInChildren<BaseElement>(true)) e->ModelShowHide(true, false, false);
+        RideTo(0);
+        Draw("3d-look" + std::to_string(look));
+        const struct { float x, z; } next[] = {{-0.7f, 5}, {0.9f, 10}, {-0.2f, 15}, {1.3f, 20}};
+        for (const auto& pad : next)
+            EXPECT_GT(PadContrast(pad.x, pad.z), 2.5f) << "look " << look << " pad at z " << pad.z;
+    }
+    View(2);
+    presenter_->CameraChange_3D_2D();
+    ball_->RoleRotate(false);
+    ball_->Is2D(true);
+    RideTo(84, 0.3f, 0);
+    Draw("2d");
+}
+
+TEST_P(RunLookOfSet, AFrameDrawsWellWithinItsTime) { FrameWithinItsTime(); }
+
+INSTANTIATE_TEST_SUITE_P(ThemeSets, RunLookOfSet, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Set" + std::to_string(info.param + 1); });
+
+TEST_F(RunLook, AFrameDrawsWellWithinItsTime) { FrameWithinItsTime(); }
+
+void RunLook::FrameWithinItsTime() {
     RideTo(22, 0.5f);
     RenderSystem::Get().DrawFrame();
     constexpr int kFrames = 30;
@@ -278,8 +321,8 @@ TEST_F(RunLook, AFrameDrawsWellWithinItsTime) {
     for (int i = 0; i < kFrames; ++i) Step();
     const double update =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - updates).count() / kFrames;
-    std::printf("run frame at %dx%d: %.2f ms to draw (%d draw calls), %.2f ms to update\n", kWidth, kHeight, ms,
-                stats.drawCalls, update);
+    std::printf("run frame of theme set %d at %dx%d: %.2f ms to draw (%d draw calls), %.2f ms to update\n", Set() + 1,
+                kWidth, kHeight, ms, stats.drawCalls, update);
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
     // A 60 fps frame is 16.7 ms, and the update needs its share of it; the bound leaves room for a
     // busy machine (the frame measured about 8 ms at the time of writing).

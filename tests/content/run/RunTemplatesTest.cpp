@@ -57,7 +57,7 @@ IsKind Kind() {
 
 struct ElementCase {
     const char* name;
-    engine::Template (*make)();
+    engine::Template (*make)(int set);
     IsKind kind;
     Vec3 half;           // the collider's half extents
     Vec3 centre;         // and centre, in the element's space
@@ -146,7 +146,7 @@ void ExpectNear(Vec3 got, Vec3 want, const char* what) {
 
 TEST_P(ElementTemplate, BuildsItsKindWithTheLaidOutColliderAndEveryLook) {
     const ElementCase& c = GetParam();
-    GameObject& root = c.make().Instantiate(nullptr);
+    GameObject& root = c.make(0).Instantiate(nullptr);
     auto* element = root.GetComponent<BaseElement>();
     ASSERT_TRUE(element);
     EXPECT_TRUE(c.kind(element)) << typeid(*element).name();
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ElementTemplate, ::testing::ValuesIn(kElemen
 
 TEST_F(RunTest, CatalogueEntryHasEveryTemplateUnderItsIndex) {
     auto& catalogue = GameObject::Create("Elements").AddComponent<Elements>();
-    catalogue.eiementItems.push_back(elements::ThemeOneElements());
+    catalogue.eiementItems.push_back(elements::ThemeElements(0));
     // The level's ids: 5 and 6 are both pick-ups; 0 and 14 are not templates.
     const char* names[] = {nullptr,  "JumpAccent", "Jump",    "Partner", "Hold",      "Pickable",  "Pickable", "Portal",
                            "Finish", "Floor",      "JumpMax", "Follow",  "FollowMid", "FollowEnd", nullptr};
@@ -213,7 +213,7 @@ TEST_F(RunTest, CatalogueEntryHasEveryTemplateUnderItsIndex) {
 }
 
 TEST_F(RunTest, PortalTriggersReactOnlyBehindItAndItsPadSitsOnTriggerTwo) {
-    GameObject& root = elements::PortalTemplate().Instantiate(nullptr);
+    GameObject& root = elements::PortalTemplate(0).Instantiate(nullptr);
     auto& portal = *root.GetComponent<Portal>();
     ASSERT_EQ(portal.allPortalTrigger.size(), 4u);
     for (int i = 0; i < 4; ++i) {
@@ -236,7 +236,7 @@ TEST_F(RunTest, PortalTriggersReactOnlyBehindItAndItsPadSitsOnTriggerTwo) {
 }
 
 TEST_F(RunTest, HoldStretchesBetweenTheMarksTheLevelSetsAndLightsUpToTheCursor) {
-    GameObject& root = elements::HoldTemplate().Instantiate(nullptr);
+    GameObject& root = elements::HoldTemplate(0).Instantiate(nullptr);
     auto& hold = *root.GetComponent<Tile>();
     for (const char* path : {"Hold1/Hold/Dummy002/Start", "Hold1/Hold/Dummy002/End", "Hold2/Hold/Dummy002/Start",
                              "Hold2/Hold/Dummy002/End"}) {
@@ -285,10 +285,10 @@ TEST_F(RunTest, FollowTileAndLaneRunToTheNextFollowEndAhead) {
         go.GetComponent<BaseElement>()->cubeType = kind;
         return go;
     };
-    GameObject& follow = place(elements::FollowTemplate(), 10, CubeType::Follow);
-    place(elements::FollowEndTemplate(), 40, CubeType::FollowEnd);
-    place(elements::FollowEndTemplate(), 24, CubeType::FollowEnd);
-    place(elements::FollowEndTemplate(), 5, CubeType::FollowEnd);
+    GameObject& follow = place(elements::FollowTemplate(0), 10, CubeType::Follow);
+    place(elements::FollowEndTemplate(0), 40, CubeType::FollowEnd);
+    place(elements::FollowEndTemplate(0), 24, CubeType::FollowEnd);
+    place(elements::FollowEndTemplate(0), 5, CubeType::FollowEnd);
     Step();
     auto* tile = follow.GetComponent<Follow>();
     Transform* lane = tile->followNormalModel[0]->transform().Find("Lane");
@@ -397,29 +397,39 @@ TEST_F(RunTest, MainSceneFillsTheRunControllersSceneFields) {
     EXPECT_TRUE(rig.c3D && rig.cTrans && rig.c2D && rig.cEnd && rig.cameraBrain && rig.themeData);
     EXPECT_TRUE(GameObject::FindWithTag("UIRoot"));
     ASSERT_TRUE(Elements::Instance);
-    EXPECT_EQ(Elements::Instance->eiementItems.size(), 1u);
+    // A catalogue entry and a presenter per theme set, in SceneIndex order; only the first is on
+    // until a level's set-up picks its set.
+    EXPECT_EQ(Elements::Instance->eiementItems.size(), 4u);
 
     auto* themes = controller->railway->GetComponent<ThemeData>();
     ASSERT_TRUE(themes);
-    ASSERT_EQ(themes->allThemeControllers.size(), 1u);
-    ASSERT_EQ(themes->allThemeTarget.size(), 1u);
-    ThemeController& set = *themes->allThemeControllers[0];
-    for (const auto* list : {&set.all3DTheme, &set.all2DTheme, &set.allThemeOne, &set.allThemeTwo,
-                             &set.allPerfectThemeOne, &set.allPerfectThemeTwo, &set.all3DPortal, &set.all2DPortal}) {
-        EXPECT_FALSE(list->empty());
-    }
-    EXPECT_FALSE(set.allPlane.empty());
-    EXPECT_FALSE(set.allLine.empty());
-    EXPECT_EQ(set.new3DCombo.size(), 2u);
-    EXPECT_TRUE(set.new3DUi);
-    // A look's objects and a view's objects never share one: switching one never undoes the other.
-    for (const auto& look : set.allThemeOne) {
-        for (const auto& view : set.all3DTheme) EXPECT_NE(look.Get(), view.Get());
-        for (const auto& view : set.all2DTheme) EXPECT_NE(look.Get(), view.Get());
-    }
-    for (const auto& animator : set.all3DPortalAnimator) EXPECT_TRUE(StateMoves(*animator, "Quan"));
-    for (const auto& combo : set.new3DCombo) {
-        for (const char* state : {"Perfect", "Great", "Miss"})
-            EXPECT_TRUE(StateMoves(*combo->animator, state)) << state;
+    ASSERT_EQ(themes->allThemeControllers.size(), 4u);
+    ASSERT_EQ(themes->allThemeTarget.size(), 4u);
+    for (size_t index = 0; index < 4; ++index) {
+        SCOPED_TRACE("theme set " + std::to_string(index + 1));
+        EXPECT_EQ(themes->allThemeTarget[index]->activeSelf(), index == 0);
+        // Its animators play only while the set is on.
+        themes->allThemeTarget[index]->SetActive(true);
+        ThemeController& set = *themes->allThemeControllers[index];
+        EXPECT_EQ(&set.gameObject(), themes->allThemeTarget[index].Get());
+        for (const auto* list :
+             {&set.all3DTheme, &set.all2DTheme, &set.allThemeOne, &set.allThemeTwo, &set.allPerfectThemeOne,
+              &set.allPerfectThemeTwo, &set.all3DPortal, &set.all2DPortal}) {
+            EXPECT_FALSE(list->empty());
+        }
+        EXPECT_FALSE(set.allPlane.empty());
+        EXPECT_FALSE(set.allLine.empty());
+        EXPECT_EQ(set.new3DCombo.size(), 2u);
+        EXPECT_TRUE(set.new3DUi);
+        // A look's objects and a view's objects never share one: switching one never undoes the other.
+        for (const auto& look : set.allThemeOne) {
+            for (const auto& view : set.all3DTheme) EXPECT_NE(look.Get(), view.Get());
+            for (const auto& view : set.all2DTheme) EXPECT_NE(look.Get(), view.Get());
+        }
+        for (const auto& animator : set.all3DPortalAnimator) EXPECT_TRUE(StateMoves(*animator, "Quan"));
+        for (const auto& combo : set.new3DCombo) {
+            for (const char* state : {"Perfect", "Great", "Miss"})
+                EXPECT_TRUE(StateMoves(*combo->animator, state)) << state;
+        }
     }
 }

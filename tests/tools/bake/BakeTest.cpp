@@ -165,6 +165,41 @@ TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     EXPECT_EQ(Read(root / "content/catalogs/main.json").find("plain.png"), std::string::npos);
 }
 
+TEST_F(BakeTest, SendsAFoldersPicturesWhereTheManifestSaysAndFollowsAMove) {
+    const std::string square = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+        <rect width="8" height="8" fill="#ffffff"/></svg>)";
+    Write(assets / "art/covers/rose.svg", square);
+    Write(assets / "art/covers/winter/holly.svg", square);
+    const std::string manifest = Read(assets / "art/art.json");
+    const auto sendCoversTo = [&](const std::string& folder) {
+        std::string text = manifest;
+        text.insert(text.find(R"("art":)"), R"("folders": {"covers": ")" + folder + R"("}, )");
+        Write(assets / "art/art.json", text);
+    };
+    sendCoversTo("Assets/_Resources/Icon");
+    bake::BakeSummary summary = Bake();
+    ASSERT_TRUE(summary.ok()) << summary.errors.front();
+    const fs::path content = root / "content";
+    EXPECT_EQ(bake::DecodePng(Read(content / "Assets/_Resources/Icon/rose.png")).width, 16);
+    EXPECT_TRUE(fs::exists(content / "Assets/_Resources/Icon/winter/holly.png"));
+    EXPECT_FALSE(fs::exists(content / "art/covers"));
+    EXPECT_EQ(Atlas()["sprites"]["covers/rose"]["file"], "Assets/_Resources/Icon/rose.png");
+    EXPECT_NE(Read(content / "catalogs/main.json").find(R"("Assets/_Resources/Icon/rose.png")"), std::string::npos);
+    EXPECT_EQ(Bake().made, 0);
+
+    // A manifest that cannot be read leaves the pictures where they are; the next good one moves them.
+    Write(assets / "art/art.json", "{");
+    EXPECT_FALSE(Bake().ok());
+    EXPECT_TRUE(fs::exists(content / "Assets/_Resources/Icon/rose.png"));
+    EXPECT_TRUE(fs::exists(content / "art/plain.png"));
+    sendCoversTo("Covers");
+    summary = Bake();
+    ASSERT_TRUE(summary.ok()) << summary.errors.front();
+    EXPECT_TRUE(fs::exists(content / "Covers/winter/holly.png"));
+    EXPECT_FALSE(fs::exists(content / "Assets"));
+    EXPECT_EQ(Atlas()["sprites"]["covers/rose"]["file"], "Covers/rose.png");
+}
+
 TEST_F(BakeTest, ABrokenSourceFailsWithItsNameAndReason) {
     struct Case {
         const char* file;  // below the assets folder
@@ -181,6 +216,7 @@ TEST_F(BakeTest, ABrokenSourceFailsWithItsNameAndReason) {
         {"art/art.json", R"({"scale": 2, "art": {"kit/tile": {"slcie": {}}}})", "unknown member \"slcie\""},
         {"art/art.json", R"({"art": {"kit/missing": {}}})", "has no file kit/missing.svg"},
         {"art/art.json", R"({"art": {"kit/tile": {"schemes": ["teal"]}}})", "undefined scheme \"teal\""},
+        {"art/art.json", R"({"folders": {"kit": "../elsewhere"}})", "does not lead to a folder below the content"},
         {"art/art.json", R"({"art": {"kit/tile": {"slice": {"left": 10, "right": 10, "top": 0, "bottom": 0}}}})",
          "nothing to stretch"},
     };

@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "Audio.h"
 #include "Baker.h"
 #include "LevelRail.h"
@@ -24,12 +26,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kSongs[] = {"first_hops", "ode_to_joy", "can_can"};
-
 std::string Read(const fs::path& file) {
     std::string error;
     return engine::ReadWholeFile(file, &error).value_or("");
 }
+
+// A row of the song table: what the soundtrack tests need of it.
+struct SongRow {
+    int id = 0;
+    std::string song;
+    int difficulty = 0;  // 0 Normal, 1 Hard, 2 Expert
+};
+
+std::vector<SongRow> SongTable() {
+    std::vector<SongRow> rows;
+    const auto table =
+        nlohmann::json::parse(Read(fs::path(MARIMBOLA_SOURCE_DIR) / "assets/tables/datatable_level.json"));
+    for (const auto& [key, row] : table.items()) {
+        rows.push_back(
+            {row.at("id").get<int>(), row.at("musicPath").get<std::string>(), row.at("difficultyType").get<int>()});
+    }
+    return rows;
+}
+
+// Every song of the table has a score.
+const std::vector<SongRow> kSongs = SongTable();
+// The tutorial's row.
+constexpr int kTutorialId = 1;
 
 class SongBakeTest : public ::testing::Test {
 protected:
@@ -81,7 +104,8 @@ bool IsLeadNote(const ElementData& e) {
 TEST_F(SongBakeTest, SongsAreInLengthUnclippedAndEquallyLoud) {
     ASSERT_TRUE(first.ok()) << first.errors.front();
     std::vector<double> loudness;
-    for (const char* song : kSongs) {
+    for (const SongRow& row : kSongs) {
+        const std::string& song = row.song;
         const bake::Audio audio =
             bake::DecodeSound(Read(Content(std::string("Assets/_Resources/Level/Music/") + song + ".ogg")));
         const bake::Levels levels = bake::Measure(audio);
@@ -106,12 +130,50 @@ TEST_F(SongBakeTest, SongsAreInLengthUnclippedAndEquallyLoud) {
     EXPECT_LE(*high - *low, 1.5);
 }
 
+// Landings per second: lead notes over the song's length.
+double LandingsPerSecond(const MapData& map, double seconds) {
+    const auto notes = std::count_if(map.elements.begin(), map.elements.end(), IsLeadNote);
+    return static_cast<double>(notes) / seconds;
+}
+
+TEST_F(SongBakeTest, LandingsComeFasterFromTheTutorialThroughNormalAndHardToExpert) {
+    ASSERT_TRUE(first.ok()) << first.errors.front();
+    // The tutorial, then the three difficulties: the mean of each, and its slowest and fastest song.
+    struct Tier {
+        double sum = 0, low = 1e9, high = 0;
+        int songs = 0;
+    };
+    Tier tiers[4];
+    std::ostringstream all;
+    for (const SongRow& row : kSongs) {
+        const auto map = Map(row.song);
+        ASSERT_TRUE(map) << row.song;
+        const double seconds =
+            bake::DecodeSound(Read(Content("Assets/_Resources/Level/Music/" + row.song + ".ogg"))).seconds();
+        const double rate = LandingsPerSecond(*map, seconds);
+        Tier& tier = tiers[row.id == kTutorialId ? 0 : 1 + std::clamp(row.difficulty, 0, 2)];
+        tier.sum += rate;
+        tier.low = std::min(tier.low, rate);
+        tier.high = std::max(tier.high, rate);
+        ++tier.songs;
+        all << row.song << " " << rate << "/s; ";
+    }
+    for (int t = 0; t < 4; ++t) ASSERT_GT(tiers[t].songs, 0) << "tier " << t << " has no song";
+    for (int t = 1; t < 4; ++t) {
+        EXPECT_GT(tiers[t].sum / tiers[t].songs, tiers[t - 1].sum / tiers[t - 1].songs)
+            << "tier " << t << ": " << all.str();
+    }
+    // The tutorial is the gentlest song of all.
+    EXPECT_LT(tiers[0].high, tiers[1].low) << all.str();
+}
+
 TEST_F(SongBakeTest, LevelsPassTheirChecksAndLandOnTheirNotes) {
     ASSERT_TRUE(first.ok()) << first.errors.front();
     std::set<int> catalogue;
     std::set<ElementUpdateType> motions;
     bool lookSwitch = false;
-    for (const char* song : kSongs) {
+    for (const SongRow& row : kSongs) {
+        const std::string& song = row.song;
         const auto map = Map(song);
         ASSERT_TRUE(map) << song;
         const auto timeline = Timeline(song);

@@ -2,20 +2,20 @@
 
 namespace content::run::elements {
 
-EiementItem ThemeOneElements() {
+EiementItem ThemeElements(int set) {
     EiementItem item;
-    item.Jump = JumpTemplate();
-    item.JumpAccent = JumpAccentTemplate();
-    item.JumpMax = JumpMaxTemplate();
-    item.Partner = PartnerTemplate();
-    item.Pickable = PickableTemplate();
-    item.Hold = HoldTemplate();
-    item.Portal = PortalTemplate();
-    item.Finish = FinishTemplate();
-    item.Floor = FloorTemplate();
-    item.Follow = FollowTemplate();
-    item.FollowMid = FollowMidTemplate();
-    item.FollowEnd = FollowEndTemplate();
+    item.Jump = JumpTemplate(set);
+    item.JumpAccent = JumpAccentTemplate(set);
+    item.JumpMax = JumpMaxTemplate(set);
+    item.Partner = PartnerTemplate(set);
+    item.Pickable = PickableTemplate(set);
+    item.Hold = HoldTemplate(set);
+    item.Portal = PortalTemplate(set);
+    item.Finish = FinishTemplate(set);
+    item.Floor = FloorTemplate(set);
+    item.Follow = FollowTemplate(set);
+    item.FollowMid = FollowMidTemplate(set);
+    item.FollowEnd = FollowEndTemplate(set);
     return item;
 }
 

@@ -30,10 +30,10 @@ void RoleBody(engine::GameObject& object, float radius) {
     sphere.radius = radius;
 }
 
-Models PerLook(engine::Transform& parent, const LookBuild& build) {
+Models PerLook(engine::Transform& parent, int set, const LookBuild& build) {
     Models models;
     for (int look = 0; look < kLookCount; ++look) {
-        engine::GameObject& model = build(parent, LookOf(look));
+        engine::GameObject& model = build(parent, LookOf(set, look));
         model.SetName(model.name() + std::to_string(look));
         model.SetActive(look == 0);
         models.emplace_back(model);
@@ -41,10 +41,10 @@ Models PerLook(engine::Transform& parent, const LookBuild& build) {
     return models;
 }
 
-void Judgements(BaseElement& element, engine::Transform& root) {
+void Judgements(BaseElement& element, engine::Transform& root, int set) {
     for (int look = 0; look < kLookCount; ++look) {
-        element.goModelEffect.emplace_back(BuildPerfectEffect(root, LookOf(look).perfect));
-        element.goModelGreatEffect.emplace_back(BuildGreatEffect(root, LookOf(look).great));
+        element.goModelEffect.emplace_back(BuildPerfectEffect(root, LookOf(set, look).perfect));
+        element.goModelGreatEffect.emplace_back(BuildGreatEffect(root, LookOf(set, look).great));
     }
 }
 

@@ -32,10 +32,11 @@ engine::GameObject& Root(engine::Transform* parent, const std::string& name);
 engine::BoxCollider& Box(engine::GameObject& object, Vec3 half, Vec3 centre = Vec3(0.0f));
 // The role's body: a trigger sphere that moves with a rigidbody, so that its contacts are seen.
 void RoleBody(engine::GameObject& object, float radius);
-// One model per look, named after the look ("Pad0", "Pad1"); all but the first hidden.
-Models PerLook(engine::Transform& parent, const LookBuild& build);
-// The Perfect and Great effects of every look, into the element's lists.
-void Judgements(BaseElement& element, engine::Transform& root);
+// One model per look of theme set `set` (0-based), named after the look ("Pad0", "Pad1"); all but
+// the first hidden.
+Models PerLook(engine::Transform& parent, int set, const LookBuild& build);
+// The Perfect and Great effects of every look of the set, into the element's lists.
+void Judgements(BaseElement& element, engine::Transform& root, int set);
 // An animator playing `controller` on the object.
 engine::Animator& Animate(engine::GameObject& object, motions::Controller controller);
 

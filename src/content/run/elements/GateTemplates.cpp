@@ -33,13 +33,13 @@ constexpr int kTriggerIndex[] = {1, 2, 3, 4};
 
 }  // namespace
 
-engine::Template PortalTemplate() {
-    return engine::Template("Portal", [](Transform* parent) -> GameObject& {
+engine::Template PortalTemplate(int set) {
+    return engine::Template("Portal", [set](Transform* parent) -> GameObject& {
         GameObject& root = Root(parent, "Portal");
         Box(root, Vec3(level::kFullHalfWidth, level::kPortalHalfHeight, level::kPortalHalfDepth));
         auto& portal = root.AddComponent<Portal>();
         portal.perfectRange = level::kFullHalfWidth;
-        portal.goModel = PerLook(root.transform(), [](Transform& at, const RunLook& look) -> GameObject& {
+        portal.goModel = PerLook(root.transform(), set, [](Transform& at, const RunLook& look) -> GameObject& {
             auto& model = Node(at, "Portal");
             BuildPortalRing(model.transform(), look.gate, level::kFullHalfWidth + 0.4f);
             Animate(model, motions::Sway("Ring"));
@@ -53,21 +53,21 @@ engine::Template PortalTemplate() {
             trigger.index = kTriggerIndex[i];
             portal.allPortalTrigger.emplace_back(trigger);
         }
-        Jump& pad = BuildJump(&root.transform(), WidePad("PortalPad"));
+        Jump& pad = BuildJump(&root.transform(), WidePad("PortalPad"), set);
         pad.transform().SetLocalPosition(Vec3(0, 0, level::kPortalTriggerTwoOffset));
         portal.jumpPortal = pad;
         return root;
     });
 }
 
-engine::Template FinishTemplate() {
-    return engine::Template("Finish", [](Transform* parent) -> GameObject& {
+engine::Template FinishTemplate(int set) {
+    return engine::Template("Finish", [set](Transform* parent) -> GameObject& {
         GameObject& root = Root(parent, "Finish");
         Box(root, Vec3(level::kFullHalfWidth, level::kFinishHalfHeight, level::kFinishHalfDepth),
             Vec3(0, level::kFinishHalfHeight - level::kPadHalfHeight, 0));
         auto& finish = root.AddComponent<Finish>();
         finish.perfectRange = level::kFullHalfWidth;
-        finish.goModel = PerLook(root.transform(), [](Transform& at, const RunLook& look) -> GameObject& {
+        finish.goModel = PerLook(root.transform(), set, [](Transform& at, const RunLook& look) -> GameObject& {
             auto& model = Node(at, "Arch");
             BuildFinishGate(model.transform(), look.wide, look.accent, level::kFullHalfWidth * 2 + 0.6f);
             Animate(model, motions::Sway("Gate"));
@@ -75,7 +75,7 @@ engine::Template FinishTemplate() {
         });
         for (int look = 0; look < kLookCount; ++look)
             finish.goModelEffect.emplace_back(BuildConfetti(root.transform()));
-        Jump& pad = BuildJump(&root.transform(), WidePad("FinishPad"));
+        Jump& pad = BuildJump(&root.transform(), WidePad("FinishPad"), set);
         finish.jumpFinish = pad;
 
         // The fanfare, one source per look.

@@ -44,12 +44,12 @@ Marks Frame(Transform& root, const char* name) {
     return {&Node(dummy.transform(), "Start"), &Node(dummy.transform(), "End"), &Node(dummy.transform(), "Cursor")};
 }
 
-GameObject& BuildPoint(Transform* parent) {
+GameObject& BuildPoint(Transform* parent, int set) {
     GameObject& root = Root(parent, "HoldPoint");
     Box(root, Vec3(level::kHoldHalfWidth, level::kPadHalfHeight, level::kHoldPointHalfDepth));
     auto& point = root.AddComponent<HoldPointItem>();
     point.perfectRange = level::kHoldPerfectRange;
-    point.goModel = PerLook(root.transform(), [](Transform& at, const RunLook& look) -> GameObject& {
+    point.goModel = PerLook(root.transform(), set, [](Transform& at, const RunLook& look) -> GameObject& {
         auto& model = Node(at, "Point");
         BuildBead(model.transform(), look.hold);
         Animate(model, motions::Bead());
@@ -60,16 +60,16 @@ GameObject& BuildPoint(Transform* parent) {
          Glow(kit::palette::Cream, 0.5f, 2), Vec3(0, 0.01f, 0));
     point.goPoints.emplace_back(dots);
     for (int look = 0; look < kLookCount; ++look) {
-        point.goModelEffect.emplace_back(BuildGreatEffect(root.transform(), LookOf(look).perfect));
-        point.goModelGreatEffect.emplace_back(BuildGreatEffect(root.transform(), LookOf(look).great));
+        point.goModelEffect.emplace_back(BuildGreatEffect(root.transform(), LookOf(set, look).perfect));
+        point.goModelGreatEffect.emplace_back(BuildGreatEffect(root.transform(), LookOf(set, look).great));
     }
     return root;
 }
 
 }  // namespace
 
-engine::Template HoldTemplate() {
-    return engine::Template("Hold", [](Transform* parent) -> GameObject& {
+engine::Template HoldTemplate(int set) {
+    return engine::Template("Hold", [set](Transform* parent) -> GameObject& {
         GameObject& root = Root(parent, "Hold");
         // One unit long until the level gives the hold its length.
         Box(root, Vec3(level::kHoldHalfWidth, level::kPadHalfHeight, level::kHoldEdgeDepth));
@@ -85,7 +85,7 @@ engine::Template HoldTemplate() {
                            Glow(kit::palette::Cream, 1.2f));
         flash.transform().SetLocalEulerAngles(Vec3(90, 0, 0));
 
-        tile.goModel = PerLook(root.transform(), [&](Transform& at, const RunLook& look) -> GameObject& {
+        tile.goModel = PerLook(root.transform(), set, [&](Transform& at, const RunLook& look) -> GameObject& {
             PadParts cap = BuildPad(at, "Pad", kStripWidth, kPadModelDepth, look.hold, PadMark::Spot);
             auto& stretch = cap.root->AddComponent<HoldStretch>();
             stretch.start = *one.start;
@@ -96,7 +96,7 @@ engine::Template HoldTemplate() {
             Animate(*cap.root, motions::Pad());
             return *cap.root;
         });
-        Judgements(tile, root.transform());
+        Judgements(tile, root.transform(), set);
 
         Part(root.transform(), "Glow",
              SharedMesh("hold start glow", [] { return engine::shapes::Plane(Vec2(3.2f, 2.2f)); }),
@@ -109,15 +109,16 @@ engine::Template HoldTemplate() {
         GameObject& burst = BuildGreatEffect(root.transform(), kit::palette::Cream);
         for (auto* p : burst.GetComponentsInChildren<engine::ParticleSystem>(true)) tile.goHoldEffect.emplace_back(p);
         for (int look = 0; look < kLookCount; ++look) {
-            GameObject& sparks = BuildHoldSparks(root.transform(), LookOf(look).hold);
+            GameObject& sparks = BuildHoldSparks(root.transform(), LookOf(set, look).hold);
             sparks.SetActive(false);
             tile.goMoveModel.emplace_back(sparks);
         }
 
         PadKind end{"HoldEnd", level::kHoldHalfWidth, kStripWidth, PadMark::Spot, &RunLook::hold};
-        Jump& endPad = BuildJump(&root.transform(), end);
+        Jump& endPad = BuildJump(&root.transform(), end, set);
         tile.holdEndJump = endPad;
-        tile.goHoldPoint = engine::Template("HoldPoint", BuildPoint);
+        tile.goHoldPoint =
+            engine::Template("HoldPoint", [set](Transform* at) -> GameObject& { return BuildPoint(at, set); });
         Animate(root, motions::Hold());
         return root;
     });

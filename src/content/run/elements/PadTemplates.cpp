@@ -3,6 +3,7 @@
 #include "content/kit/Palette.h"
 #include "content/run/elements/ElementParts.h"
 #include "content/run/elements/ElementTemplates.h"
+#include "content/run/models/FloorPatterns.h"
 #include "content/run/models/Shared.h"
 #include "content/run/parts/PlaceTint.h"
 #include "engine/core/GameObject.h"
@@ -25,12 +26,12 @@ PadKind WidePad(std::string name) {
     return {std::move(name), level::kWidePadHalfWidth, level::kWidePadHalfWidth * 2, PadMark::Chevrons, &RunLook::wide};
 }
 
-Jump& BuildJump(Transform* parent, const PadKind& kind) {
+Jump& BuildJump(Transform* parent, const PadKind& kind, int set) {
     GameObject& root = Root(parent, kind.name);
     Box(root, Vec3(kind.halfWidth, level::kPadHalfHeight, level::kPadHalfDepth));
     auto& pad = root.AddComponent<Jump>();
     pad.perfectRange = level::kPadPerfectRange;
-    pad.goModel = PerLook(root.transform(), [&kind](Transform& at, const RunLook& look) -> GameObject& {
+    pad.goModel = PerLook(root.transform(), set, [&kind](Transform& at, const RunLook& look) -> GameObject& {
         PadParts parts = BuildPad(at, "Pad", kind.modelWidth, kPadModelDepth, look.*kind.color, kind.mark);
         Animate(*parts.root, motions::Pad());
         if (kind.varied) {
@@ -43,30 +44,31 @@ Jump& BuildJump(Transform* parent, const PadKind& kind) {
         }
         return *parts.root;
     });
-    Judgements(pad, root.transform());
+    Judgements(pad, root.transform(), set);
     return pad;
 }
 
-engine::Template JumpTemplate() {
+engine::Template JumpTemplate(int set) {
     return engine::Template(
-        "Jump", [](Transform* parent) -> GameObject& { return BuildJump(parent, PlainPad()).gameObject(); });
+        "Jump", [set](Transform* parent) -> GameObject& { return BuildJump(parent, PlainPad(), set).gameObject(); });
 }
 
-engine::Template JumpAccentTemplate() {
+engine::Template JumpAccentTemplate(int set) {
+    return engine::Template("JumpAccent", [set](Transform* parent) -> GameObject& {
+        return BuildJump(parent, AccentPad(), set).gameObject();
+    });
+}
+
+engine::Template JumpMaxTemplate(int set) {
     return engine::Template(
-        "JumpAccent", [](Transform* parent) -> GameObject& { return BuildJump(parent, AccentPad()).gameObject(); });
+        "JumpMax", [set](Transform* parent) -> GameObject& { return BuildJump(parent, WidePad(), set).gameObject(); });
 }
 
-engine::Template JumpMaxTemplate() {
-    return engine::Template("JumpMax",
-                            [](Transform* parent) -> GameObject& { return BuildJump(parent, WidePad()).gameObject(); });
-}
-
-engine::Template FollowEndTemplate() {
-    return engine::Template("FollowEnd", [](Transform* parent) -> GameObject& {
+engine::Template FollowEndTemplate(int set) {
+    return engine::Template("FollowEnd", [set](Transform* parent) -> GameObject& {
         PadKind kind = WidePad("FollowEnd");
         kind.color = &RunLook::follow;
-        Jump& pad = BuildJump(parent, kind);
+        Jump& pad = BuildJump(parent, kind, set);
         // A column of light over the pad, so that the end of a stretch shows from far off.
         GameObject& root = pad.gameObject();
         auto& beacon = Node(root.transform(), "Beacon");
@@ -83,20 +85,21 @@ engine::Template FollowEndTemplate() {
     });
 }
 
-engine::Template FloorTemplate() {
-    return engine::Template("Floor", [](Transform* parent) -> GameObject& {
+engine::Template FloorTemplate(int set) {
+    return engine::Template("Floor", [set](Transform* parent) -> GameObject& {
         GameObject& root = Root(parent, "Floor");
         const float half = level::kFloorLength * 0.5f;
         Box(root, Vec3(level::kFullHalfWidth, level::kPadHalfHeight, half), Vec3(0, 0, half - level::kFloorFrontDepth));
         auto& tile = root.AddComponent<Tile>();
         tile.perfectRange = level::kFloorPerfectRange;
-        tile.goModel = PerLook(root.transform(), [](Transform& at, const RunLook& look) -> GameObject& {
+        tile.goModel = PerLook(root.transform(), set, [set](Transform& at, const RunLook& look) -> GameObject& {
             auto& model = Node(at, "Floor", Vec3(0, 0, -level::kFloorFrontDepth));
             BuildFloor(model.transform(), level::kFullHalfWidth * 2, level::kFloorLength, look.wide);
+            BuildFloorPattern(model.transform(), set, look, level::kFullHalfWidth * 2, level::kFloorLength);
             Animate(model, motions::Sway("Ground"));
             return model;
         });
-        Judgements(tile, root.transform());
+        Judgements(tile, root.transform(), set);
         return root;
     });
 }

@@ -24,8 +24,8 @@ struct PadKind {
     bool varied = false;  // takes one of the look's pad colours by its place
 };
 
-// A jump pad under `parent` (none: at the top of the scene).
-Jump& BuildJump(engine::Transform* parent, const PadKind& kind);
+// A jump pad of theme set `set` (0-based) under `parent` (none: at the top of the scene).
+Jump& BuildJump(engine::Transform* parent, const PadKind& kind, int set);
 
 // The kinds.
 PadKind PlainPad();

@@ -37,13 +37,13 @@ void PickBox(GameObject& root) {
 
 }  // namespace
 
-engine::Template PickableTemplate() {
-    return engine::Template("Pickable", [](Transform* parent) -> GameObject& {
+engine::Template PickableTemplate(int set) {
+    return engine::Template("Pickable", [set](Transform* parent) -> GameObject& {
         GameObject& root = Root(parent, "Pickable");
         PickBox(root);
         auto& pick = root.AddComponent<Pickable>();
         pick.perfectRange = level::kPickHalfWidth;
-        pick.goModel = PerLook(root.transform(), [](Transform& at, const RunLook& look) -> GameObject& {
+        pick.goModel = PerLook(root.transform(), set, [](Transform& at, const RunLook& look) -> GameObject& {
             auto& model = Node(at, "Pick");
             BuildGem(model.transform(), look.pickup, kGemHeight);
             Animate(model, motions::Gem());
@@ -51,14 +51,14 @@ engine::Template PickableTemplate() {
         });
         // The sparkles ride along with the cat after the pick-up, so they stay in view.
         for (int look = 0; look < kLookCount; ++look) {
-            pick.goModelEffect.emplace_back(BuildPickupEffect(root.transform(), LookOf(look).pickup));
+            pick.goModelEffect.emplace_back(BuildPickupEffect(root.transform(), LookOf(set, look).pickup));
         }
         return root;
     });
 }
 
-engine::Template FollowTemplate() {
-    return engine::Template("Follow", [](Transform* parent) -> GameObject& {
+engine::Template FollowTemplate(int set) {
+    return engine::Template("Follow", [set](Transform* parent) -> GameObject& {
         GameObject& root = Root(parent, "Follow");
         // As long as the longest stretch until the level fits it to its own.
         const float ahead = level::kFollowLength, behind = level::kFollowFrontDepth;
@@ -70,38 +70,38 @@ engine::Template FollowTemplate() {
         tile.perfectRange = level::kFollowPerfectRange;
         // The up look before the landing and the pressed look after it, each with a lane that runs
         // to the end of the stretch.
-        const auto looks = [&root, &stretch](const char* name, bool pressed, Models& models) -> GameObject& {
+        const auto looks = [&root, &stretch, set](const char* name, bool pressed, Models& models) -> GameObject& {
             auto& holder = Node(root.transform(), name);
-            models =
-                PerLook(holder.transform(), [pressed, &stretch](Transform& at, const RunLook& look) -> GameObject& {
-                    PadParts pad = BuildPad(at, "Entry", level::kFullHalfWidth * 2, kPadModelDepth, look.follow,
-                                            PadMark::Chevrons);
-                    if (pressed) pad.root->transform().SetLocalPosition(Vec3(0, -0.08f, 0));
-                    auto& lane = BuildFollowLane(pad.root->transform(), 3.2f, look.follow);
-                    lane.transform().SetLocalPosition(Vec3(0, 0, kPadModelDepth * 0.5f));
-                    stretch.lanes.emplace_back(lane);
-                    Animate(*pad.root, motions::Pad());
-                    return *pad.root;
-                });
+            models = PerLook(holder.transform(), set,
+                             [pressed, &stretch](Transform& at, const RunLook& look) -> GameObject& {
+                                 PadParts pad = BuildPad(at, "Entry", level::kFullHalfWidth * 2, kPadModelDepth,
+                                                         look.follow, PadMark::Chevrons);
+                                 if (pressed) pad.root->transform().SetLocalPosition(Vec3(0, -0.08f, 0));
+                                 auto& lane = BuildFollowLane(pad.root->transform(), 3.2f, look.follow);
+                                 lane.transform().SetLocalPosition(Vec3(0, 0, kPadModelDepth * 0.5f));
+                                 stretch.lanes.emplace_back(lane);
+                                 Animate(*pad.root, motions::Pad());
+                                 return *pad.root;
+                             });
             return holder;
         };
         tile.goFollowNormal = looks("Normal", false, tile.followNormalModel);
         tile.goFollowDown = looks("Down", true, tile.followDowmModel);
         tile.goFollowDown->SetActive(false);
-        Judgements(tile, root.transform());
+        Judgements(tile, root.transform(), set);
         return root;
     });
 }
 
-engine::Template FollowMidTemplate() {
-    return engine::Template("FollowMid", [](Transform* parent) -> GameObject& {
+engine::Template FollowMidTemplate(int set) {
+    return engine::Template("FollowMid", [set](Transform* parent) -> GameObject& {
         GameObject& root = Root(parent, "FollowMid");
         PickBox(root);
         auto& note = root.AddComponent<FollowMid>();
         note.perfectRange = level::kPickHalfWidth;
         auto& sphere = Node(root.transform(), "Sphere");
         note.goSphere.emplace_back(sphere);
-        note.goModel = PerLook(sphere.transform(), [](Transform& at, const RunLook& look) -> GameObject& {
+        note.goModel = PerLook(sphere.transform(), set, [](Transform& at, const RunLook& look) -> GameObject& {
             auto& model = Node(at, "Note");
             BuildOrb(model.transform(), look.follow, 0.2f);
             Animate(model, motions::Sway("Orb"));
@@ -111,22 +111,22 @@ engine::Template FollowMidTemplate() {
         for (int look = 0; look < kLookCount; ++look) {
             auto& glow = Part(root.transform(), "Glow",
                               SharedMesh("follow glow", [] { return engine::shapes::Ring(0.32f, 0.6f, 40); }),
-                              Glow(LookOf(look).follow, 1.0f), Vec3(0, 0.02f, 0));
+                              Glow(LookOf(set, look).follow, 1.0f), Vec3(0, 0.02f, 0));
             glow.gameObject().SetActive(false);
             note.goParticle.emplace_back(glow.gameObject());
-            note.goModelEffect.emplace_back(BuildPickupEffect(root.transform(), LookOf(look).follow));
+            note.goModelEffect.emplace_back(BuildPickupEffect(root.transform(), LookOf(set, look).follow));
         }
         return root;
     });
 }
 
-engine::Template PartnerTemplate() {
-    return engine::Template("Partner", [](Transform* parent) -> GameObject& {
+engine::Template PartnerTemplate(int set) {
+    return engine::Template("Partner", [set](Transform* parent) -> GameObject& {
         GameObject& root = Root(parent, "Partner");
         PickBox(root);
         auto& partner = root.AddComponent<Partner>();
         partner.perfectRange = level::kPickHalfWidth;
-        partner.goModel = PerLook(root.transform(), [](Transform& at, const RunLook& look) -> GameObject& {
+        partner.goModel = PerLook(root.transform(), set, [](Transform& at, const RunLook& look) -> GameObject& {
             auto& model = Node(at, "Stand");
             BuildPedestal(model.transform(), look.accent);
             Animate(model, motions::Sway("Pedestal"));

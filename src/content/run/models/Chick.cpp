@@ -1,8 +1,7 @@
-#include "content/run/models/Chick.h"
-
-#include <cmath>
 #include <string>
 
+#include "content/kit/Palette.h"
+#include "content/run/models/Chick.h"
 #include "content/run/models/Shared.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,85 +10,56 @@
 namespace content::run {
 
 namespace shapes = engine::shapes;
-using engine::GameObject;
 using engine::Mat4;
 using engine::Mesh;
 using engine::Transform;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-const Color kInk = Color::Hex(0x2a1840);
+constexpr float kRadius = 0.2f;
 const engine::Quat kNoTurn(1, 0, 0, 0);
+const Color kBody = Color::Hex(0xffd23c);
+const Color kBelly = Color::Hex(0xfff0b0);
+const Color kBeak = Color::Hex(0xff9a3c);
+const Color kCap = kit::palette::Cyan;
 
-const Mesh& Ball() {
-    static const Mesh m = shapes::Sphere(1.0f, 10, 7);
-    return m;
-}
-
-std::string Key(const ChickStyle& style) {
-    return std::to_string(engine::PackColor(style.body)) + " " + std::to_string(engine::PackColor(style.cap));
-}
-
-Mesh Body(const ChickStyle& style) {
+Mesh Body() {
     Assembly a;
-    a.Add(shapes::Sphere(kChickRadius, 20, 14), style.body, Mat4(1.0f));
-    a.Add(Ball(), style.belly, Place(Vec3(0, -0.05f, -0.1f), kNoTurn, Vec3(0.14f, 0.12f, 0.11f)));
+    a.Add(shapes::Sphere(kRadius, 20, 14), kBody, Mat4(1.0f));
+    a.Add(UnitBall(), kBelly, Place(Vec3(0, -0.05f, -0.1f), kNoTurn, Vec3(0.14f, 0.12f, 0.11f)));
     static const Mesh beak = shapes::Cone(0.04f, 0.08f, 8);
-    a.Add(beak, style.beak, Place(Vec3(0, 0.0f, -0.205f), Vec3(-90, 0, 0)));
+    a.Add(beak, kBeak, Place(Vec3(0, 0.0f, -0.205f), Vec3(-90, 0, 0)));
     for (float side : {-1.0f, 1.0f}) {
-        a.Add(Ball(), style.body,
+        a.Add(UnitBall(), kBody,
               Place(Vec3(side * 0.19f, -0.02f, 0.01f), Vec3(0, 0, side * 25), Vec3(0.04f, 0.09f, 0.07f)));
-        a.Add(Ball(), Color::Hex(0xff8fb8),
+        a.Add(UnitBall(), Color::Hex(0xff8fb8),
               Place(Vec3(side * 0.12f, -0.03f, -0.15f), kNoTurn, Vec3(0.032f, 0.02f, 0.01f)));
     }
-    a.Add(Ball(), style.cap, Place(Vec3(0, 0.17f, 0), kNoTurn, Vec3(0.1f, 0.06f, 0.1f)));
+    a.Add(UnitBall(), kCap, Place(Vec3(0, 0.17f, 0), kNoTurn, Vec3(0.1f, 0.06f, 0.1f)));
     return a.Take();
 }
 
-// Round eyes, happy arcs, and a wink: the faces a follower is given one of.
-Mesh FaceMesh(int kind) {
+Mesh Propeller() {
     Assembly a;
-    static const Mesh arc = shapes::Extrude(ArcStroke(0.03f, 0.014f, 0, kPi), 0.01f);
-    for (float side : {-1.0f, 1.0f}) {
-        const Vec3 at(side * 0.075f, 0.055f, -0.178f);
-        const bool arcEye = kind == 1 || (kind == 2 && side > 0);
-        if (arcEye) {
-            a.Add(arc, kInk, Place(at, Vec3(0, side * 22, 0)));
-        } else {
-            a.Add(Ball(), kInk, Place(at, kNoTurn, Vec3(0.028f, 0.034f, 0.02f)));
-        }
-    }
-    return a.Take();
-}
-
-Mesh Propeller(const ChickStyle& style) {
-    Assembly a;
-    a.Add(shapes::Cylinder(0.018f, 0.05f, 8), style.beak, Mat4(1.0f));
+    a.Add(shapes::Cylinder(0.018f, 0.05f, 8), kBeak, Mat4(1.0f));
     for (float side : {-1.0f, 1.0f})
-        a.Add(Ball(), style.belly, Place(Vec3(side * 0.07f, 0.02f, 0), kNoTurn, Vec3(0.07f, 0.008f, 0.022f)));
+        a.Add(UnitBall(), kBelly, Place(Vec3(side * 0.07f, 0.02f, 0), kNoTurn, Vec3(0.07f, 0.008f, 0.022f)));
     return a.Take();
 }
 
 }  // namespace
 
-ChickParts BuildChick(Transform& root, const ChickStyle& style) {
-    ChickParts parts;
-    auto& body = Node(root, "Body", Vec3(0, kChickRadius, 0));
-    parts.body = &body;
+CreatureParts BuildChick(Transform& root) {
+    CreatureParts parts;
+    parts.color = kBody;
+    auto& body = Node(root, "Body", Vec3(0, kRadius, 0));
     const auto white = Lit({1, 1, 1, 1}, 0.4f);
-    Part(body.transform(), "Down", SharedMesh("chick " + Key(style), [&style] { return Body(style); }), white);
-    static const char* const names[] = {"FaceRound", "FaceHappy", "FaceWink"};
-    for (int kind = 0; kind < 3; ++kind) {
-        auto& face = Part(body.transform(), names[kind],
-                          SharedMesh(std::string("chick ") + names[kind], [kind] { return FaceMesh(kind); }), white);
-        parts.faces.push_back(&face.gameObject());
-    }
+    Part(body.transform(), "Down", SharedMesh("chick", Body), white);
+    AddFaces(parts, body.transform(), "chick", Vec3(0, 0.055f, -0.178f), 0.15f, 0.068f, false);
     // The propeller on the cap, which the vehicle spins.
-    auto& propeller = Part(body.transform(), "Propeller",
-                           SharedMesh("chick propeller " + Key(style), [&style] { return Propeller(style); }), white,
-                           Vec3(0, 0.245f, 0));
-    parts.propeller = &propeller.gameObject();
+    auto& propeller =
+        Part(body.transform(), "Propeller", SharedMesh("chick propeller", Propeller), white, Vec3(0, 0.245f, 0));
+    parts.spinners.push_back(&propeller.gameObject());
     return parts;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,6 +12,9 @@
 #include "content/run/Motions.h"
 #include "content/run/models/RunShaders.h"
 #include "content/run/models/Shared.h"
+#include "content/run/parts/Conveyor.h"
+#include "content/run/parts/Decor.h"
+#include "content/run/parts/MusicSwell.h"
 #include "content/run/parts/PulseFade.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +22,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
+#include "game/run/visuals/decor/MusicEffect.h"
 
 namespace content::run {
 
@@ -30,17 +36,41 @@ using engine::Transform;
 namespace {
 
 constexpr float kPi = 3.14159265f;
-// How far ahead the far things stand: beyond the track's end, never reached.
-constexpr float kHorizon = 160;
 
-// Colours each vertex by its local position.
+// Dim points of light high in the sky, in one mesh.
+Mesh Stars(const RunLook& look, int count) {
+    Mesh out;
+    Scatter next(7);
+    for (int i = 0; i < count; ++i) {
+        Mesh q = shapes::Quad(Vec2(0.6f + next.Next() * 0.9f));
+        q.SetColor(Lerp(look.sun, kit::palette::Cream, next.Next()).WithAlpha(0.4f + 0.6f * next.Next()));
+        const Vec3 at((next.Next() - 0.5f) * 300, 22 + next.Next() * 80, 0);
+        out.Append(q, glm::translate(engine::Mat4(1.0f), at));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string LookKey(const char* what, const RunLook& look) {
+    std::string key(what);
+    for (const Color& c : {look.skyTop, look.skyMiddle, look.horizon, look.sun, look.towerTop, look.perfect}) {
+        key += ' ';
+        key += std::to_string(engine::PackColor(c));
+    }
+    return key;
+}
+
+float Scatter::Next() {
+    seed_ = seed_ * 1103515245u + 12345u;
+    return static_cast<float>((seed_ >> 8) & 0xffff) / 65535.0f;
+}
+
 void Tint(Mesh& mesh, const std::function<Color(const Vec3&)>& colour) {
     for (engine::Vertex& v : mesh.vertices) v.color = engine::PackColor(colour(v.position));
     mesh.MarkChanged();
 }
 
-// A tube along an arc of radius `radius` in the xy plane, centred on the origin, from angle `from`
-// to `to` (radians, counter-clockwise from +x), `thickness` round.
 Mesh ArcTube(float radius, float thickness, float from, float to, int segments, int sides) {
     Mesh m;
     for (int i = 0; i <= segments; ++i) {
@@ -69,38 +99,15 @@ Mesh ArcTube(float radius, float thickness, float from, float to, int segments, 
     return m;
 }
 
-std::string Key(const char* what, const RunLook& look) {
-    return std::string(what) + " " + std::to_string(engine::PackColor(look.skyTop));
-}
-
 std::shared_ptr<engine::Material> SkyMaterial() {
     static const auto m = std::make_shared<engine::Material>(shaders::Sky());
     return m;
 }
 
-// Dim points of light high in the sky, in one mesh.
-Mesh Stars(const RunLook& look) {
-    Mesh out;
-    unsigned seed = 7;
-    const auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<float>((seed >> 8) & 0xffff) / 65535.0f;
-    };
-    for (int i = 0; i < 70; ++i) {
-        Mesh q = shapes::Quad(Vec2(0.6f + next() * 0.9f));
-        q.SetColor(Lerp(look.sun, kit::palette::Cream, next()).WithAlpha(0.4f + 0.6f * next()));
-        const Vec3 at((next() - 0.5f) * 300, 22 + next() * 80, 0);
-        out.Append(q, glm::translate(engine::Mat4(1.0f), at));
-    }
-    return out;
-}
-
-}  // namespace
-
-GameObject& BuildSky(Transform& parent, const RunLook& look) {
+GameObject& BuildSky(Transform& parent, const RunLook& look, const SkyStyle& style) {
     auto& sky = Node(parent, "Sky", Vec3(0, 0, kHorizon + 10));
     Part(sky.transform(), "Wall",
-         SharedMesh(Key("sky wall", look),
+         SharedMesh(LookKey("sky wall", look),
                     [&look] {
                         // A strip per band of height: horizon low down, then the middle, then the top.
                         Mesh out;
@@ -115,13 +122,110 @@ GameObject& BuildSky(Transform& parent, const RunLook& look) {
                         return out;
                     }),
          SkyMaterial());
-    Part(sky.transform(), "Sun", SharedMesh("sky sun", [] { return shapes::Quad(Vec2(1)); }), Glow(look.sun, 0.75f, 2),
-         Vec3(0, 8, -4))
+    Part(sky.transform(), "Sun", SharedMesh("sky sun", [] { return shapes::Quad(Vec2(1)); }),
+         Glow(look.sun, style.sunIntensity, 2), Vec3(0, style.sunHeight, -4))
         .transform()
-        .SetLocalScale(Vec3(95, 60, 1));
-    Part(sky.transform(), "Stars", SharedMesh(Key("sky stars", look), [&look] { return Stars(look); }),
-         Glow({1, 1, 1, 1}, 0.9f, 2), Vec3(0, 0, -6));
+        .SetLocalScale(Vec3(style.sunSize.x, style.sunSize.y, 1));
+    if (style.stars > 0) {
+        Part(sky.transform(), "Stars",
+             SharedMesh(LookKey("sky stars", look) + std::to_string(style.stars),
+                        [&] { return Stars(look, style.stars); }),
+             Glow({1, 1, 1, 1}, 0.9f, 2), Vec3(0, 0, -6));
+    }
     return sky;
+}
+
+GameObject& BuildBeatGroup(Transform& parent, std::shared_ptr<Mesh> mesh, int group,
+                           std::vector<engine::Animator*>& beat) {
+    auto& node = Node(parent, "Towers");
+    Part(node.transform(), "Bars", std::move(mesh), SkyMaterial());
+    auto& animator = node.AddComponent<engine::Animator>();
+    animator.controller = motions::Skyline(group);
+    beat.push_back(&animator);
+    return node;
+}
+
+engine::ParticleSystem& BuildDrift(Transform& parent, const char* name, Vec3 at, Vec3 size, Color colour, Color alt,
+                                   float rate, float speed, float life, Vec2 moteSize) {
+    auto& drift = Node(parent, name, at).AddComponent<engine::ParticleSystem>();
+    drift.SetSharedMaterial(Glow({1, 1, 1, 1}, 0.9f, 2));
+    drift.shape = engine::ParticleSystem::Shape::Box;
+    drift.boxSize = size;
+    drift.rateOverTime = rate;
+    drift.startSpeed = {speed * 0.7f, speed * 1.3f};
+    drift.startLifetime = {life * 0.8f, life};
+    drift.startSize = {moteSize.x, moteSize.y};
+    drift.startColor = colour;
+    drift.startColorAlt = alt;
+    drift.worldSpace = false;
+    drift.maxParticles = static_cast<int>(rate * life) + 4;
+    drift.colorOverLifetime = {
+        {0, Color{1, 1, 1, 0}}, {0.2f, Color{1, 1, 1, 1}}, {0.8f, Color{1, 1, 1, 1}}, {1, Color{1, 1, 1, 0}}};
+    return drift;
+}
+
+GameObject& BuildWayside(Transform& parent, const std::string& key, const std::function<Mesh()>& tile,
+                         std::shared_ptr<engine::Material> material, float period) {
+    auto& wayside = Node(parent, "Wayside");
+    wayside.AddComponent<Conveyor>().period = period;
+    // From behind the camera to where the fog closes, whatever part of a period it has slid back.
+    const auto count = static_cast<int>(std::ceil(140 / period)) + 2;
+    Part(wayside.transform(), "Tiles",
+         SharedMesh(key,
+                    [&] {
+                        const Mesh one = tile();
+                        Mesh out;
+                        for (int k = -1; k < count; ++k)
+                            out.Append(one, glm::translate(engine::Mat4(1.0f),
+                                                           Vec3(0, 0, static_cast<float>(k) * period)));
+                        return out;
+                    }),
+         std::move(material));
+    return wayside;
+}
+
+GameObject& BuildGateSign(Transform& arch, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
+    auto& sign = Part(arch, "Sign", std::move(mesh), Flat(colour), at);
+    Shine(sign, Color{1, 1, 1, 0.9f});
+    return sign.gameObject();
+}
+
+void MusicBeat(GameObject& group, Color glow, bool swell) {
+    auto renderers = group.GetComponentsInChildren<engine::Renderer>(true);
+    MusicEffect& effect = MusicReactive(group, renderers, MusicSource(), glow);
+    effect.m_emissionRate = 12;
+    effect.m_blendRate = 14;
+    if (!swell) return;
+    effect.m_isScale = true;
+    effect.m_scaleRate = 6;
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        auto& part = renderers[i]->gameObject().AddComponent<MusicSwell>();
+        part.material = effect.m_materialList[i];
+        part.rest = renderers[i]->transform().localScale();
+    }
+}
+
+Transform& BuildGateFrame(Transform& parent, std::shared_ptr<Mesh> band, std::shared_ptr<Mesh> glow,
+                          const RunLook& look, std::vector<engine::Animator*>& beat) {
+    auto& gate = Node(parent, "Gate3D", Vec3(0, 12.25f, kGateZ));
+    auto& arch = Node(gate.transform(), "Arch");
+    Part(arch.transform(), "Band", std::move(band),
+         Lit(look.gate, 0.7f, {look.gate.r * 0.7f, look.gate.g * 0.7f, look.gate.b * 0.7f, 1}));
+    auto& halo = Part(arch.transform(), "Glow", std::move(glow), Glow(look.gate, 0.45f));
+    halo.material().SetFloat("_Intensity", 0.45f);
+    auto& animator = gate.AddComponent<engine::Animator>();
+    animator.controller = motions::Gate();
+    beat.push_back(&animator);
+    return arch.transform();
+}
+
+GameObject& BuildGate2DFrame(Transform& parent, std::shared_ptr<Mesh> band, std::shared_ptr<Mesh> glow,
+                             const RunLook& look) {
+    auto& gate = Node(parent, "Gate2D", Vec3(0, 14, 47.9f));
+    Part(gate.transform(), "Band", std::move(band),
+         Lit(look.gate, 0.7f, {look.gate.r * 0.6f, look.gate.g * 0.6f, look.gate.b * 0.6f, 1}), Vec3(0, 0.06f, 0));
+    Part(gate.transform(), "Glow", std::move(glow), Glow(look.gate, 0.5f), Vec3(0, 0.05f, 0));
+    return gate;
 }
 
 GameObject& BuildSkyline(Transform& parent, const RunLook& look, std::vector<engine::Animator*>& beat) {
@@ -131,7 +235,7 @@ GameObject& BuildSkyline(Transform& parent, const RunLook& look, std::vector<eng
         for (int bin = 0; bin < 3; ++bin) {
             auto& group = Node(skyline.transform(), "Towers");
             Part(group.transform(), "Bars",
-                 SharedMesh(Key("skyline", look) + std::to_string(side * 3 + bin),
+                 SharedMesh(LookKey("skyline", look) + std::to_string(side * 3 + bin),
                             [&] {
                                 Mesh out;
                                 for (int i = bin * kPerSide / 3; i < (bin + 1) * kPerSide / 3; ++i) {
@@ -159,13 +263,19 @@ GameObject& BuildSkyline(Transform& parent, const RunLook& look, std::vector<eng
     return skyline;
 }
 
-GameObject& BuildGround(Transform& parent, const RunLook& look, std::vector<engine::Renderer*>& planes) {
-    auto material = std::make_shared<engine::Material>(shaders::Ground());
+GameObject& BuildGround(Transform& parent, const RunLook& look, std::vector<engine::Renderer*>& planes, float spacing) {
+    GameObject& ground = BuildGround(parent, look, planes, shaders::Ground());
+    ground.GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetFloat("_Spacing", spacing);
+    return ground;
+}
+
+GameObject& BuildGround(Transform& parent, const RunLook& look, std::vector<engine::Renderer*>& planes,
+                        std::shared_ptr<engine::Shader> shader) {
+    auto material = std::make_shared<engine::Material>(std::move(shader));
     material->SetColor(look.ground);
     material->SetColor("_RoadColor", look.road);
     material->SetColor("_GridColor", look.groundGrid);
     material->SetColor("_PulseColor", look.edge);
-    material->SetFloat("_Spacing", 3.0f);
     // It reaches well behind the railway, since the camera stays behind at the finish.
     auto& ground = Part(parent, "Ground", SharedMesh("ground plane", [] { return shapes::Plane(Vec2(150, 340)); }),
                         material, Vec3(0, kGroundHeight, 90));
@@ -195,7 +305,7 @@ GameObject& BuildTrackLines(Transform& parent, const RunLook& look, std::vector<
 }
 
 GameObject& BuildGate(Transform& parent, const RunLook& look, std::vector<engine::Animator*>& beat) {
-    auto& gate = Node(parent, "Gate3D", Vec3(0, 12.25f, 48));
+    auto& gate = Node(parent, "Gate3D", Vec3(0, 12.25f, kGateZ));
     auto& arch = Node(gate.transform(), "Arch");
     constexpr float radius = 9, from = -0.2f, to = kPi + 0.2f;
     Part(arch.transform(), "Band", SharedMesh("gate band", [] { return ArcTube(radius, 0.28f, from, to, 48, 6); }),
@@ -213,7 +323,7 @@ GameObject& BuildGate(Transform& parent, const RunLook& look, std::vector<engine
 GameObject& BuildAura(Transform& parent, const RunLook& look) {
     auto& aura = Node(parent, "Aura");
     // Low walls of light along the track's edges, brightest near the cat and gone in the distance.
-    const auto curtain = SharedMesh(Key("aura curtain", look), [&look] {
+    const auto curtain = SharedMesh(LookKey("aura curtain", look), [&look] {
         Mesh m = shapes::Quad(Vec2(30, 1.4f));
         Tint(m, [&](const Vec3& p) { return look.perfect.WithAlpha(p.y < 0 && p.x > 0 ? 1.0f : 0.0f); });
         return m;

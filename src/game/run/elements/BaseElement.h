@@ -6,7 +6,7 @@
 // a revive. The role calls TriggerEnter on contact.
 //
 // BaseElement.cpp holds the life cycle and motion; BaseElementLooks.cpp the per-look models,
-// effects and the pop-in.
+// effects and the pop-in; EditorViews.cpp the authoring aids of every element kind.
 
 #include <string>
 #include <vector>
@@ -96,8 +96,8 @@ public:
     virtual float GetPercent(float dis);
     virtual void ResetElement();
     virtual void OnRevive();
-    // Level authoring only; the run draws nothing.
-    virtual void DrawEditorView() {}
+    // Authoring aid, drawn while gizmo drawing is on: the judgement band and the motion markers.
+    virtual void DrawEditorView();
     virtual void OnBreak() {}
 
     // ---- Looks, by the run's current Theme ----
@@ -150,6 +150,7 @@ public:
     static int CurrentTheme();
 
 protected:
+    void OnDrawGizmos() override { DrawEditorView(); }
     // The entry of a per-look list for the current look, or null.
     static engine::GameObject* ForTheme(const std::vector<engine::Ref<engine::GameObject>>& list);
     bool IsFollow() const { return cubeType == CubeType::Follow; }

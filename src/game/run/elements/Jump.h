@@ -19,7 +19,7 @@ public:
     void PreInitialize(const ElementData& data) override;
     void Initialize() override;
     void ResetElement() override;
-    void DrawEditorView() override {}
+    void DrawEditorView() override;
 
     float JumpHeight() const;
     engine::Collider* GetJumpBoxCollider() const { return colliders.Get(); }

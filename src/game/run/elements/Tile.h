@@ -59,7 +59,7 @@ public:
     void PreInitialize(const ElementData& data) override;
     void Initialize() override;
     void ResetElement() override;
-    void DrawEditorView() override {}
+    void DrawEditorView() override;
 
     // ---- Ground operations, in their fixed order ----
     virtual bool IfDroppable() const { return false; }

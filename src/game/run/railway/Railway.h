@@ -16,6 +16,7 @@
 namespace engine::ui {
 class InputField;
 }
+class Bezier;
 
 class Railway : public engine::Component {
 public:
@@ -39,6 +40,7 @@ public:
     engine::Vec3 WorldOrigin{0.0f};
     engine::Vec3 WorldRight{1.0f, 0.0f, 0.0f};
     engine::Ref<engine::GameObject> goCoinsBG;  // (scene)
+    engine::Ref<Bezier> bezier;                 // (scene) a curved stretch's marker; read by nothing
 
     void Initialize();
     void ResetRailway();

@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/run/role/TestData.h"
 
 namespace engine {
 class Animator;
@@ -30,12 +31,6 @@ class Ball;
 class Tile;
 class RoleTail;
 class JumpUtil;
-
-// A numbered record of the in-level test effect; the role keeps an empty list of them.
-struct TestData {
-    int id = 0;
-    bool isUse = false;
-};
 
 class BaseBall : public engine::Component {
 public:
