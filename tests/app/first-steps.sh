@@ -35,7 +35,7 @@ window=$(timeout 20 xdotool search --sync --name '^Marimbola$' | head -n1) || fa
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 # The level's load face reports when it goes; the guide then takes a moment to come in.
 wait_for '"event":"Loading","properties":{[^}]*"Ctype":"LevelIn"' 30
-sleep 1.5
+sleep 4
 
 # Points inside the 540x960 window: the guide's OK, then the play area below the title.
 xdotool mousemove --window "$window" 270 615 click 1

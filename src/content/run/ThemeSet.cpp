@@ -1,5 +1,6 @@
 #include "content/run/ThemeSet.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -138,7 +139,30 @@ void BuildBlimp(Transform& view3D, const RunLook& look) {
     body.transform().SetLocalScale(Vec3(9, 2.6f, 2.6f));
     Part(blimp.transform(), "Light", SharedMesh("blimp light", [] { return engine::shapes::Sphere(0.6f); }),
          Lit(palette::White, 0.2f, look.edge), Vec3(8.6f, 0, 0));
+    // The nose light's halo, a soft disc that always faces the camera.
+    auto& halo = Part(blimp.transform(), "Halo", SharedMesh("sky sun", [] { return engine::shapes::Quad(Vec2(1)); }),
+                      Glow(look.edge, 0.6f, 2), Vec3(8.6f, 0, -0.5f));
+    halo.transform().SetLocalScale(Vec3(5, 5, 1));
+    Billboard(halo.gameObject());
     Drift(blimp, Vec3(1, 0, 0), 0.8f);
+}
+
+// The city's far gate, with a neon star at its top that a gleam passes over.
+GameObject& GateOne(Transform& view3D, const RunLook& look, std::vector<engine::Animator*>& beat) {
+    GameObject& gate = BuildGate(view3D, look, beat);
+    BuildGateSign(*gate.transform().Find("Arch"),
+                  SharedMesh("city gate star",
+                             [] {
+                                 std::vector<Vec2> outline;
+                                 for (int k = 0; k < 10; ++k) {
+                                     const float a = static_cast<float>(k) * 3.14159265f / 5 + 3.14159265f / 2;
+                                     const float r = k % 2 == 0 ? 1.4f : 0.6f;
+                                     outline.emplace_back(std::cos(a) * r, std::sin(a) * r);
+                                 }
+                                 return engine::shapes::Extrude(outline, 0.25f);
+                             }),
+                  look.edge, Vec3(0, 0.3f, -0.7f));
+    return gate;
 }
 
 }  // namespace
@@ -168,7 +192,7 @@ ThemeController& BuildThemeSetOne(Transform& railway, ThemeData& data) {
         BuildBlimp(view3D, look);
     };
     const auto backdrop = [](Transform& view2D, const RunLook& look) { BuildBackdrop2D(view2D, look); };
-    return BuildThemeSet(railway, data, 0, {scenery, BuildGate, backdrop, BuildGate2D});
+    return BuildThemeSet(railway, data, 0, {scenery, GateOne, backdrop, BuildGate2D});
 }
 
 }  // namespace content::run

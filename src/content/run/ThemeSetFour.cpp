@@ -1,6 +1,7 @@
 // The fourth theme set, a canyon of lanterns: a great sun sinking behind banded mesas that jump
-// with the beat, sandstone buttes along the track, paper lanterns floating up into the sky, a
-// sandstone arch hung with lanterns for the far gate and a ring of lanterns in the 2D view.
+// with the beat and warm with the music, sandstone buttes along the track, boulders and cacti
+// passing by on banded dunes, paper lanterns floating up into the sky, a sandstone arch hung with
+// lanterns under a sun plaque for the far gate and a ring of lanterns in the 2D view.
 
 #include <algorithm>
 #include <cmath>
@@ -127,20 +128,20 @@ Mesh Wayside(const RunLook& look) {
     const Color green = Lerp(palette::Mint, look.towerFoot, 0.55f);
     for (int i = 0; i < 8; ++i) {
         const float sign = i % 2 == 0 ? -1.0f : 1.0f;
-        const Vec3 at(sign * next.Between(4.8f, 13), kGroundHeight, next.Between(0, kWaysidePeriod));
+        const Vec3 at(sign * next.Between(5.5f, 13), kGroundHeight, next.Between(0, kWaysidePeriod));
         if (i % 3 == 1) {
             // A cactus: a ribbed trunk with an arm or two turned up.
             const float height = next.Between(2.4f, 3.8f);
-            Mesh trunk = shapes::Capsule(0.32f, height, 8, 3);
+            Mesh trunk = shapes::Capsule(0.32f, height, 6, 2);
             trunk.SetColor(green);
             out.Append(trunk, glm::translate(engine::Mat4(1.0f), at + Vec3(0, height * 0.5f, 0)));
             for (float arm : {-1.0f, 1.0f}) {
                 if (arm > 0 && next.Next() < 0.4f) continue;
                 const float up = height * next.Between(0.35f, 0.55f), reach = next.Between(0.6f, 0.9f);
-                Mesh elbow = shapes::Capsule(0.2f, reach, 6, 3);
+                Mesh elbow = shapes::Capsule(0.2f, reach, 5, 2);
                 elbow.SetColor(green);
                 out.Append(elbow, Place(at + Vec3(arm * reach * 0.5f, up, 0), Vec3(0, 0, 90)));
-                Mesh rise = shapes::Capsule(0.2f, height * 0.35f, 6, 3);
+                Mesh rise = shapes::Capsule(0.2f, height * 0.35f, 5, 2);
                 rise.SetColor(green);
                 out.Append(rise, glm::translate(engine::Mat4(1.0f), at + Vec3(arm * reach, up + height * 0.17f, 0)));
             }
@@ -149,9 +150,9 @@ Mesh Wayside(const RunLook& look) {
         // A boulder or two, banded like the canyon walls.
         for (int k = 0; k < 1 + i % 2; ++k) {
             const float size = next.Between(0.7f, 1.5f);
-            Mesh rock = shapes::Sphere(1, 7, 5);
+            Mesh rock = shapes::Sphere(1, 6, 4);
             Tint(rock, [&](const Vec3& p) { return Strata(look, p.y + 1, 2.6f); });
-            out.Append(rock, Place(at + Vec3(next.Between(-1, 1), size * 0.2f, next.Between(-1, 1)),
+            out.Append(rock, Place(at + Vec3(sign * next.Between(0.6f, 1.4f), size * 0.2f, next.Between(-1, 1)),
                                    Vec3(next.Between(-20, 20), next.Between(0, 360), 0),
                                    Vec3(size * 1.3f, size * 0.75f, size)));
         }
@@ -247,21 +248,24 @@ GameObject& Gate(Transform& view3D, const RunLook& look, std::vector<engine::Ani
                     }),
          Glow({1, 1, 1, 1}, 0.9f), Vec3(0, -radius, 0));
     // A sun plaque at the arch's top, with a gleam passing over it.
-    BuildGateSign(arch, SharedMesh("canyon gate sun", [] {
-                      Mesh m = shapes::Cylinder(1.3f, 0.3f, 20);
-                      for (int k = 0; k < 10; ++k) {
-                          const float a = static_cast<float>(k) * kPi / 5;
-                          m.Append(shapes::Cone(0.3f, 0.8f, 4),
-                                   Place(Vec3(std::cos(a) * 1.5f, 0, std::sin(a) * 1.5f), Vec3(0, -glm::degrees(a), -90)));
-                      }
-                      // Faces the track standing up.
-                      for (engine::Vertex& v : m.vertices) {
-                          v.position = Vec3(v.position.x, -v.position.z, v.position.y);
-                          v.normal = Vec3(v.normal.x, -v.normal.z, v.normal.y);
-                      }
-                      m.MarkChanged();
-                      return m;
-                  }),
+    BuildGateSign(arch,
+                  SharedMesh("canyon gate sun",
+                             [] {
+                                 Mesh m = shapes::Cylinder(1.3f, 0.3f, 20);
+                                 for (int k = 0; k < 10; ++k) {
+                                     const float a = static_cast<float>(k) * kPi / 5;
+                                     m.Append(shapes::Cone(0.3f, 0.8f, 4),
+                                              Place(Vec3(std::cos(a) * 1.5f, 0, std::sin(a) * 1.5f),
+                                                    Vec3(0, -glm::degrees(a), -90)));
+                                 }
+                                 // Faces the track standing up.
+                                 for (engine::Vertex& v : m.vertices) {
+                                     v.position = Vec3(v.position.x, -v.position.z, v.position.y);
+                                     v.normal = Vec3(v.normal.x, -v.normal.z, v.normal.y);
+                                 }
+                                 m.MarkChanged();
+                                 return m;
+                             }),
                   look.sun, Vec3(0, 0.4f, -0.8f));
     return arch.parent()->gameObject();
 }
@@ -285,7 +289,8 @@ void Backdrop2D(Transform& view2D, const RunLook& look) {
                         Scatter next(71);
                         for (int i = 0; i < 22; ++i) {
                             const float sign = i % 2 == 0 ? -1.0f : 1.0f;
-                            const float z = -10 + static_cast<float>(i / 2) * 4.6f + next.Between(-0.8f, 0.8f);
+                            const int row = i / 2;  // a ripple on each side per row
+                            const float z = -10 + static_cast<float>(row) * 4.6f + next.Between(-0.8f, 0.8f);
                             // A ripple bows across the sand in a few short steps.
                             for (int s = 0; s < 4; ++s) {
                                 Mesh seg = shapes::Quad(Vec2(1.5f, 0.09f));
@@ -322,8 +327,9 @@ GameObject& Ground(Transform& look, const RunLook& style, std::vector<engine::Re
 }  // namespace
 
 ThemeController& BuildThemeSetFour(Transform& railway, ThemeData& data) {
-    return BuildThemeSet(railway, data, 3,
-                         {.scenery = Scenery, .gate = Gate, .backdrop2D = Backdrop2D, .gate2D = Gate2D, .ground = Ground});
+    return BuildThemeSet(
+        railway, data, 3,
+        {.scenery = Scenery, .gate = Gate, .backdrop2D = Backdrop2D, .gate2D = Gate2D, .ground = Ground});
 }
 
 }  // namespace content::run

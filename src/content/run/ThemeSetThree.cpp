@@ -1,7 +1,8 @@
 // The third theme set, a frozen lake under the stars: a sky thick with stars over a moon, snowy
-// peaks on the horizon that jump with the beat, pines along the shore, ice crystals standing out of
-// the lake, snow drifting down beside the track, a crystal arch for the far gate and a hexagonal
-// ring of ice in the 2D view.
+// peaks on the horizon that jump with the beat and glow with the music, pines along the shore, ice
+// crystals standing out of the lake, snow drifts and shards passing by, snow falling beside the
+// track, a lake of cracked ice that mirrors the sky, the peaks and the gate, a crystal arch with a
+// star of ice for the far gate and a hexagonal ring of ice in the 2D view.
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,8 @@ constexpr float kShorePeriod = 26;
 constexpr int kMirroredLayer = 8;
 
 void Mirrored(GameObject& root) {
-    for (engine::Renderer* r : root.GetComponentsInChildren<engine::Renderer>(true)) r->gameObject().SetLayer(kMirroredLayer);
+    for (engine::Renderer* r : root.GetComponentsInChildren<engine::Renderer>(true))
+        r->gameObject().SetLayer(kMirroredLayer);
 }
 
 // The peaks along one side of the horizon, in the group's share: dark flanks under snowy caps.
@@ -130,7 +132,7 @@ Mesh Shore(const RunLook& look) {
     for (int i = 0; i < 8; ++i) {
         const float sign = i % 2 == 0 ? -1.0f : 1.0f;
         const Vec3 at(sign * next.Between(5, 13), kGroundHeight, next.Between(0, kShorePeriod));
-        Mesh drift = shapes::Sphere(1, 10, 6);
+        Mesh drift = shapes::Sphere(1, 8, 4);
         Tint(drift, [&](const Vec3& p) { return Lerp(look.skyMiddle, snow, std::clamp(p.y + 0.4f, 0.0f, 1.0f)); });
         out.Append(drift, Place(at, Vec3(0, next.Between(0, 360), 0),
                                 Vec3(next.Between(1.2f, 2.2f), next.Between(0.35f, 0.6f), next.Between(0.9f, 1.6f))));
@@ -139,10 +141,10 @@ Mesh Shore(const RunLook& look) {
         const Vec3 foot = at + Vec3(sign * next.Between(0.8f, 1.6f), 0, next.Between(-1, 1));
         for (int tier = 0; tier < 3; ++tier) {
             const float h = height * (0.55f - 0.1f * static_cast<float>(tier));
-            Mesh cone = shapes::Cone(height * (0.3f - 0.07f * static_cast<float>(tier)), h, 7);
+            Mesh cone = shapes::Cone(height * (0.3f - 0.07f * static_cast<float>(tier)), h, 5);
             Tint(cone, [&](const Vec3& p) { return p.y > h * 0.6f ? snow : pine; });
-            out.Append(cone, glm::translate(engine::Mat4(1.0f),
-                                            foot + Vec3(0, height * 0.22f * static_cast<float>(tier), 0)));
+            out.Append(
+                cone, glm::translate(engine::Mat4(1.0f), foot + Vec3(0, height * 0.22f * static_cast<float>(tier), 0)));
         }
     }
     return out;
@@ -168,23 +170,21 @@ Mesh Shards(const RunLook& look) {
 
 // Thin wisps of cloud sliding slowly across the stars.
 void Wisps(Transform& sky, const RunLook& look) {
-    auto& wisps = Part(sky, "Wisps",
-                       SharedMesh(LookKey("frost wisps", look),
-                                  [&look] {
-                                      Mesh out;
-                                      Scatter next(47);
-                                      for (int i = 0; i < 5; ++i) {
-                                          Mesh wisp = shapes::Quad(Vec2(next.Between(40, 80), next.Between(1, 2.2f)));
-                                          Tint(wisp, [&](const Vec3& p) {
-                                              return look.skyMiddle.WithAlpha(p.y < 0 ? 0.5f : 0.15f);
-                                          });
-                                          out.Append(wisp, glm::translate(engine::Mat4(1.0f),
-                                                                          Vec3(next.Between(-120, 120),
-                                                                               next.Between(24, 60), 0)));
-                                      }
-                                      return out;
-                                  }),
-                       Glow({1, 1, 1, 1}, 0.6f), Vec3(0, 0, -7));
+    auto& wisps = Part(
+        sky, "Wisps",
+        SharedMesh(LookKey("frost wisps", look),
+                   [&look] {
+                       Mesh out;
+                       Scatter next(47);
+                       for (int i = 0; i < 5; ++i) {
+                           Mesh wisp = shapes::Quad(Vec2(next.Between(40, 80), next.Between(1, 2.2f)));
+                           Tint(wisp, [&](const Vec3& p) { return look.skyMiddle.WithAlpha(p.y < 0 ? 0.5f : 0.15f); });
+                           out.Append(wisp, glm::translate(engine::Mat4(1.0f),
+                                                           Vec3(next.Between(-120, 120), next.Between(24, 60), 0)));
+                       }
+                       return out;
+                   }),
+        Glow({1, 1, 1, 1}, 0.6f), Vec3(0, 0, -7));
     Drift(wisps.gameObject(), Vec3(-1, 0, 0), 0.12f);
 }
 
@@ -207,6 +207,10 @@ void Scenery(Transform& view3D, const RunLook& look, std::vector<engine::Animato
     }
     Mirrored(sky);
     Mirrored(peaks);
+    // The faint and the wide glows cost the mirror more than they show in it.
+    for (const char* faint : {"Stars", "Sun", "Wisps"}) {
+        if (Transform* part = sky.transform().Find(faint)) part->gameObject().SetLayer(0);
+    }
     Part(view3D, "Pines", SharedMesh(LookKey("frost pines", look), [&look] { return Pines(look); }), SkyMaterial());
     Part(view3D, "Crystals", SharedMesh(LookKey("frost crystals", look), [&look] { return Crystals(look); }),
          Glow({1, 1, 1, 1}, 0.5f));
@@ -218,7 +222,7 @@ void Scenery(Transform& view3D, const RunLook& look, std::vector<engine::Animato
     // Snow falls on both sides of the track: the emitters are turned over, so "up" is down.
     for (float side : {-1.0f, 1.0f}) {
         auto& snow = BuildDrift(view3D, "Snow", Vec3(side * 13, 7, 35), Vec3(16, 4, 60), palette::Cream.WithAlpha(0.9f),
-                                look.gate.WithAlpha(0.7f), 14, 1.2f, 7, {0.2f, 0.5f});
+                                look.gate.WithAlpha(0.7f), 10, 1.2f, 7, {0.25f, 0.55f});
         snow.transform().SetLocalEulerAngles(Vec3(180, 0, 0));
     }
 }
@@ -255,15 +259,17 @@ GameObject& Gate(Transform& view3D, const RunLook& look, std::vector<engine::Ani
     Transform& arch = BuildGateFrame(view3D, band, glow, look, beat);
     for (auto* child : {arch.Find("Band"), arch.Find("Glow")}) child->SetLocalPosition(Vec3(0, -radius, 0));
     // A star of ice at the arch's top, with a gleam passing over it.
-    BuildGateSign(arch, SharedMesh("frost gate star", [] {
-                      std::vector<Vec2> outline;
-                      for (int k = 0; k < 12; ++k) {
-                          const float a = static_cast<float>(k) * kPi / 6 + kPi / 2;
-                          const float r = k % 2 == 0 ? 1.5f : 0.55f;
-                          outline.emplace_back(std::cos(a) * r, std::sin(a) * r);
-                      }
-                      return shapes::Extrude(outline, 0.25f);
-                  }),
+    BuildGateSign(arch,
+                  SharedMesh("frost gate star",
+                             [] {
+                                 std::vector<Vec2> outline;
+                                 for (int k = 0; k < 12; ++k) {
+                                     const float a = static_cast<float>(k) * kPi / 6 + kPi / 2;
+                                     const float r = k % 2 == 0 ? 1.5f : 0.55f;
+                                     outline.emplace_back(std::cos(a) * r, std::sin(a) * r);
+                                 }
+                                 return shapes::Extrude(outline, 0.25f);
+                             }),
                   palette::White, Vec3(0, 0.3f, -0.7f));
     GameObject& gate = arch.parent()->gameObject();
     Mirrored(gate);
@@ -323,8 +329,9 @@ GameObject& Gate2D(Transform& view2D, const RunLook& look) {
 }  // namespace
 
 ThemeController& BuildThemeSetThree(Transform& railway, ThemeData& data) {
-    return BuildThemeSet(railway, data, 2,
-                         {.scenery = Scenery, .gate = Gate, .backdrop2D = Backdrop2D, .gate2D = Gate2D, .ground = Ground});
+    return BuildThemeSet(
+        railway, data, 2,
+        {.scenery = Scenery, .gate = Gate, .backdrop2D = Backdrop2D, .gate2D = Gate2D, .ground = Ground});
 }
 
 }  // namespace content::run

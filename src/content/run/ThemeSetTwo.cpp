@@ -1,6 +1,8 @@
 // The second theme set, a coral reef under water: light falling from the surface far above, coral
-// towers and fans on the sea bed that jump with the beat, kelp swaying between them, bubbles
-// drifting up beside the track, a coral arch for the far gate and a ring of bubbles in the 2D view.
+// towers and fans on the sea bed that jump with the beat and swell with the music, kelp between
+// them, sea grass and coral knobs passing by on rippled sand crossed by bands of light, bubbles and
+// jellyfish drifting up, a coral arch set with a pearl for the far gate and a ring of bubbles in the
+// 2D view.
 
 #include <algorithm>
 #include <cmath>
@@ -126,14 +128,14 @@ Mesh Kelp(const RunLook& look) {
 Mesh Wayside(const RunLook& look) {
     Mesh out;
     Scatter next(13);
-    const Color blade = Lerp(look.lane.WithAlpha(1), look.ground, 0.35f);
-    for (int i = 0; i < 10; ++i) {
+    const Color blade = Lerp(look.lane.WithAlpha(1), palette::Mint, 0.3f);
+    for (int i = 0; i < 12; ++i) {
         const float sign = i % 2 == 0 ? -1.0f : 1.0f;
-        const Vec3 at(sign * next.Between(5, 15), kGroundHeight, next.Between(0, kWaysidePeriod));
+        const Vec3 at(sign * next.Between(4.5f, 12), kGroundHeight, next.Between(0, kWaysidePeriod));
         if (i % 3 == 2) {
             // A coral knob: a few round heads huddled together.
             for (int k = 0; k < 4; ++k) {
-                Mesh head = shapes::Sphere(next.Between(0.35f, 0.7f), 8, 6);
+                Mesh head = shapes::Sphere(next.Between(0.35f, 0.7f), 6, 4);
                 head.SetColor(Lerp(look.towerFoot, look.towerTop, next.Between(0.55f, 1.0f)));
                 out.Append(head, glm::translate(engine::Mat4(1.0f),
                                                 at + Vec3(next.Between(-0.7f, 0.7f), next.Between(0.1f, 0.6f),
@@ -142,13 +144,12 @@ Mesh Wayside(const RunLook& look) {
             continue;
         }
         // A tuft: thin blades leaning out from one root.
-        const int blades = 5 + static_cast<int>(next.Next() * 4);
+        const int blades = 6 + static_cast<int>(next.Next() * 4);
         for (int b = 0; b < blades; ++b) {
-            const float height = next.Between(1.2f, 2.8f);
-            Mesh leaf = shapes::Cone(0.09f, height, 4);
-            Tint(leaf, [&](const Vec3& p) {
-                return Lerp(look.ground, blade, std::clamp(p.y / height + 0.2f, 0.0f, 1.0f));
-            });
+            const float height = next.Between(1.6f, 3.4f);
+            Mesh leaf = shapes::Cone(0.16f, height, 4);
+            Tint(leaf,
+                 [&](const Vec3& p) { return Lerp(look.ground, blade, std::clamp(p.y / height + 0.45f, 0.0f, 1.0f)); });
             out.Append(leaf, Place(at + Vec3(next.Between(-0.3f, 0.3f), 0, next.Between(-0.3f, 0.3f)),
                                    Vec3(next.Between(-25, 25), next.Between(0, 360), next.Between(-25, 25))));
         }
@@ -171,13 +172,7 @@ void Jellyfish(Transform& view3D, const RunLook& look) {
 }
 
 void Scenery(Transform& view3D, const RunLook& look, std::vector<engine::Animator*>& beat) {
-    GameObject& sky =
-        BuildSky(view3D, look, {.stars = 0, .sunSize = {70, 120}, .sunHeight = 60, .sunIntensity = 0.55f});
-    // The sun seen through the surface, a soft disc that always faces the camera.
-    auto& sun = Part(sky.transform(), "Surface", SharedMesh("sky sun", [] { return shapes::Quad(Vec2(1)); }),
-                     Glow(look.sun, 0.5f, 2), Vec3(18, 58, -8));
-    sun.transform().SetLocalScale(Vec3(30, 30, 1));
-    Billboard(sun.gameObject());
+    BuildSky(view3D, look, {.stars = 0, .sunSize = {70, 120}, .sunHeight = 60, .sunIntensity = 0.55f});
     Part(view3D, "Shafts", SharedMesh(LookKey("reef shafts", look), [&look] { return LightShafts(look); }),
          Glow({1, 1, 1, 1}, 0.35f), Vec3(0, 0, kHorizon));
     auto& reef = Node(view3D, "Reef", Vec3(0, kGroundHeight, kHorizon - 10));
@@ -288,8 +283,9 @@ GameObject& Gate2D(Transform& view2D, const RunLook& look) {
 }  // namespace
 
 ThemeController& BuildThemeSetTwo(Transform& railway, ThemeData& data) {
-    return BuildThemeSet(railway, data, 1,
-                         {.scenery = Scenery, .gate = Gate, .backdrop2D = Backdrop2D, .gate2D = Gate2D, .ground = Ground});
+    return BuildThemeSet(
+        railway, data, 1,
+        {.scenery = Scenery, .gate = Gate, .backdrop2D = Backdrop2D, .gate2D = Gate2D, .ground = Ground});
 }
 
 }  // namespace content::run

@@ -37,17 +37,17 @@ Mesh Ripples(const RunLook& look, float width, float length) {
     const Color line = Lerp(look.wide, kit::palette::Cream, 0.5f).WithAlpha(0.22f);
     const float half = width * 0.5f - 0.2f;
     for (float z = 0.5f; z < length; z += next.Between(1.1f, 1.6f)) {
-        constexpr int kSteps = 6;
+        constexpr int kSteps = 14;
         for (int s = 0; s < kSteps; ++s) {
             const float x0 = -half + 2 * half * static_cast<float>(s) / kSteps;
             const float x1 = -half + 2 * half * static_cast<float>(s + 1) / kSteps;
             Stroke(out, Vec2(x0, z + std::sin(x0 * 1.3f + z) * 0.25f), Vec2(x1, z + std::sin(x1 * 1.3f + z) * 0.25f),
-                   0.08f, line);
+                   0.07f, line);
         }
     }
-    for (int i = 0; i < 6; ++i) {
-        Mesh shell = shapes::Ring(0.12f, 0.26f, 12);
-        shell.SetColor(kit::palette::Cream.WithAlpha(0.35f));
+    for (int i = 0; i < 3; ++i) {
+        Mesh shell = shapes::Ring(0.05f, 0.14f, 10);
+        shell.SetColor(kit::palette::Cream.WithAlpha(0.25f));
         out.Append(shell, Place(Vec3(next.Between(-half, half), kMarkHeight, next.Between(0, length)), Vec3(0.0f)));
     }
     return out;

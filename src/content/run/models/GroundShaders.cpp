@@ -91,7 +91,7 @@ const char* const kIce = R"(
 uniform vec4 _ReflectColor;
 uniform vec2 _FadeRange;
 uniform sampler2D _ReflectTex;
-// Cracks in red, one tile 30 units square.
+// Cracks in red and frost in green, one tile 30 units square.
 uniform sampler2D _PatternTex;
 void main() {
     vec2 p = vWorldPos.xz;
@@ -104,10 +104,13 @@ void main() {
     float glance = 0.12 + 0.88 * open * open * open;
     float fade = glance * (1.0 - smoothstep(_FadeRange.x, _FadeRange.y, distance(uCameraPos, vWorldPos)));
     float road = Road();
+    vec4 pattern = texture(_PatternTex, p / 30.0);
     vec3 ice = mix(_Color.rgb, _RoadColor.rgb, road) * vColor.rgb;
     // The road's ice is frosted: it mirrors less, so the pads stand over a darker band.
-    vec3 colour = ice + mirrored * _ReflectColor.rgb * _ReflectColor.a * fade * (1.0 - 0.7 * road);
-    float cracks = texture(_PatternTex, p / 30.0).r * Near(25.0, 60.0);
+    vec3 colour = ice * (0.75 + 0.6 * pattern.g) + mirrored * _ReflectColor.rgb * _ReflectColor.a * fade * (1.0 - 0.7 * road);
+    float cracks = pattern.r * Near(25.0, 60.0);
+    // Clouds of frost in the ice, in the pattern's green.
+    colour += _GridColor.rgb * pattern.g * 0.15 * (0.3 + 0.7 * Side());
     colour += BeatLight() * cracks * (0.22 + 0.4 * Beat()) * (0.2 + 0.8 * Side());
     fragColor = vec4(Fog(colour), 1.0);
 }
@@ -137,7 +140,8 @@ void main() {
 }
 )";
 
-// A tile of cracks in the ice, wrapping on every side: a few wandering lines, each forking once.
+// A tile of the ice's pattern, wrapping on every side: in red a few wandering cracks, each forking
+// once; in green soft clouds of frost.
 std::shared_ptr<engine::Texture> CrackPattern() {
     constexpr int kSize = 256;
     std::vector<float> light(static_cast<size_t>(kSize * kSize), 0.0f);
@@ -148,7 +152,8 @@ std::shared_ptr<engine::Texture> CrackPattern() {
                 const int px = static_cast<int>(std::floor(x)) + dx, py = static_cast<int>(std::floor(y)) + dy;
                 const float d = std::hypot(static_cast<float>(px) + 0.5f - x, static_cast<float>(py) + 0.5f - y);
                 const float v = std::clamp(1.6f - d, 0.0f, 1.0f) * strength;
-                float& at = light[static_cast<size_t>(((py % kSize + kSize) % kSize) * kSize + (px % kSize + kSize) % kSize)];
+                float& at =
+                    light[static_cast<size_t>(((py % kSize + kSize) % kSize) * kSize + (px % kSize + kSize) % kSize)];
                 at = std::max(at, v);
             }
         }
@@ -162,7 +167,8 @@ std::shared_ptr<engine::Texture> CrackPattern() {
         for (int s = 0; s < steps; ++s) {
             const float length = 8 + next() * 18;
             for (float t = 0; t < length; t += 0.5f) {
-                dot(x + std::cos(heading) * t, y + std::sin(heading) * t, strength * (1 - 0.08f * static_cast<float>(s)));
+                dot(x + std::cos(heading) * t, y + std::sin(heading) * t,
+                    strength * (1 - 0.08f * static_cast<float>(s)));
             }
             x += std::cos(heading) * length;
             y += std::sin(heading) * length;
@@ -172,9 +178,20 @@ std::shared_ptr<engine::Texture> CrackPattern() {
     };
     for (int c = 0; c < 4; ++c) crack(next() * kSize, next() * kSize, next() * 6.28f, 8, 1.0f, crack);
     std::vector<std::uint8_t> pixels(static_cast<size_t>(kSize * kSize * 4), 0);
-    for (size_t i = 0; i < light.size(); ++i) {
-        pixels[i * 4] = static_cast<std::uint8_t>(light[i] * 255);
-        pixels[i * 4 + 3] = 255;
+    constexpr float kTurn = 6.2831853f;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const auto i = static_cast<size_t>(y * kSize + x);
+            const float u = static_cast<float>(x) / kSize * kTurn, v = static_cast<float>(y) / kSize * kTurn;
+            // Soft frost: a few broad waves, whole numbers of them across the tile so that it wraps.
+            const float frost =
+                std::clamp(0.5f + 0.3f * std::sin(u * 2 + std::sin(v * 3) * 1.5f) * std::sin(v * 2 + 1) +
+                               0.2f * std::sin(u * 5 + v * 3),
+                           0.0f, 1.0f);
+            pixels[i * 4] = static_cast<std::uint8_t>(light[i] * 255);
+            pixels[i * 4 + 1] = static_cast<std::uint8_t>(frost * frost * 255);
+            pixels[i * 4 + 3] = 255;
+        }
     }
     auto texture = engine::Texture::FromPixels(kSize, kSize, std::move(pixels));
     texture->wrap = engine::Texture::Wrap::Repeat;

@@ -168,16 +168,17 @@ GameObject& BuildWayside(Transform& parent, const std::string& key, const std::f
                          std::shared_ptr<engine::Material> material, float period) {
     auto& wayside = Node(parent, "Wayside");
     wayside.AddComponent<Conveyor>().period = period;
-    // From behind the camera to where the fog closes, whatever part of a period it has slid back.
-    const auto count = static_cast<int>(std::ceil(140 / period)) + 2;
+    // From behind the camera to where props grow too small to matter, whatever part of a period it
+    // has slid back.
+    const auto count = static_cast<int>(std::ceil(90 / period)) + 1;
     Part(wayside.transform(), "Tiles",
          SharedMesh(key,
                     [&] {
                         const Mesh one = tile();
                         Mesh out;
                         for (int k = -1; k < count; ++k)
-                            out.Append(one, glm::translate(engine::Mat4(1.0f),
-                                                           Vec3(0, 0, static_cast<float>(k) * period)));
+                            out.Append(one,
+                                       glm::translate(engine::Mat4(1.0f), Vec3(0, 0, static_cast<float>(k) * period)));
                         return out;
                     }),
          std::move(material));
@@ -193,16 +194,16 @@ GameObject& BuildGateSign(Transform& arch, std::shared_ptr<Mesh> mesh, Color col
 void MusicBeat(GameObject& group, Color glow, bool swell) {
     auto renderers = group.GetComponentsInChildren<engine::Renderer>(true);
     MusicEffect& effect = MusicReactive(group, renderers, MusicSource(), glow);
-    effect.m_emissionRate = 12;
-    effect.m_blendRate = 14;
-    if (!swell) return;
+    // A song's chosen bands read about 0.01 on average and 0.04 at its loudest.
+    effect.m_emissionRate = 36;
+    effect.m_blendRate = 30;
+    if (!swell || effect.m_materialList.empty()) return;
     effect.m_isScale = true;
-    effect.m_scaleRate = 6;
-    for (size_t i = 0; i < renderers.size(); ++i) {
-        auto& part = renderers[i]->gameObject().AddComponent<MusicSwell>();
-        part.material = effect.m_materialList[i];
-        part.rest = renderers[i]->transform().localScale();
-    }
+    effect.m_scaleRate = 9;
+    // On the group itself: the beat's jump scales its parts, and the two multiply.
+    auto& part = group.AddComponent<MusicSwell>();
+    part.material = effect.m_materialList.front();
+    part.rest = group.transform().localScale();
 }
 
 Transform& BuildGateFrame(Transform& parent, std::shared_ptr<Mesh> band, std::shared_ptr<Mesh> glow,

@@ -4,8 +4,9 @@
 // it, the far gate, the glow that rises beside the track on a Perfect streak, and the 2D view's
 // backdrop and gates. Everything is placed relative to the railway, which carries it along.
 //
-// The ground, the lines and the aura serve every theme set; the sky takes a set's own style; the
-// skyline and the gates are the city's, and the other sets build theirs from the pieces below.
+// The lines and the aura serve every theme set; the sky takes a set's own style, the ground its own
+// shader; the skyline, the grid and the gates are the city's, and the other sets build theirs from
+// the pieces below.
 
 #include <functional>
 #include <memory>
@@ -89,13 +90,14 @@ engine::ParticleSystem& BuildDrift(engine::Transform& parent, const char* name, 
 // Scenery beside the track that passes by: the tile that `tile` builds (laid out from z 0 to
 // `period`, clear of the track) repeated over the stretch the camera sees, on a node that the
 // railway's travel slides back; drawn with `material` and keyed `key`.
-engine::GameObject& BuildWayside(engine::Transform& parent, const std::string& key, const std::function<engine::Mesh()>& tile,
-                                 std::shared_ptr<engine::Material> material, float period);
+engine::GameObject& BuildWayside(engine::Transform& parent, const std::string& key,
+                                 const std::function<engine::Mesh()>& tile, std::shared_ptr<engine::Material> material,
+                                 float period);
 // A sign on a far gate's arch, which a band of light sweeps across every few seconds.
 engine::GameObject& BuildGateSign(engine::Transform& arch, std::shared_ptr<engine::Mesh> mesh, engine::Color colour,
                                   engine::Vec3 at);
-// Gives each renderer of a beat group its own music glow towards `glow`, swelling with loud moments
-// when `swell`.
+// Gives each renderer of a beat group its own music glow towards `glow`; with `swell`, the group
+// also swells with loud moments, over the beat's own jump.
 void MusicBeat(engine::GameObject& group, engine::Color glow, bool swell = false);
 // The frame of a far gate: "Gate3D" at the presenter's rest place, holding the "Arch" that the beat
 // scales, which holds a lit "Band" of `band` and its "Glow" of `glow` (both round the arch's top),

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/run/GameControllerForRuntime.h"
 #include "game/run/elements/HoldPointItem.h"
+#include "game/run/elements/Jump.h"
 #include "game/run/elements/Looks.h"
 #include "game/run/role/BaseBall.h"
 #include "game/run/visuals/RoleTail.h"
@@ -52,6 +53,11 @@ void Tile::ResetElement() {
 void Tile::TriggerEnter(BaseBall* ball) {
     GameControllerForRuntime* ctrl = Ctrl();
     if (!ctrl || !ctrl->Playing() || !Live(ball)) return;
+    // Steering off a hold's end pad, the role can pass back through the hold's far edge, which
+    // reaches past the pad: a hold whose end pad it has left is not landed on, nor judged, again.
+    if (cubeType == CubeType::Hold) {
+        if (const Jump* end = holdEndJump.Get(); end && !end->GetCollider()) return;
+    }
     // Judged where the role touched, before the landing sets it down.
     const float roleX = ball->transform().position().x;
     baseBall = ball;

@@ -108,6 +108,24 @@ TEST_F(HoldTest, PointsRepeatTheLandingsJudgement) {
     }
 }
 
+TEST_F(HoldTest, OnceItsEndPadIsLeftTheHoldIsNotJudgedAgain) {
+    Tile& hold = Hold();
+    ball->SetPositionX(0);
+    hold.TriggerEnter(ball);
+    hold.holdEndJump->TriggerEnter(ball);
+    const int score = Score(), combo = Combo();
+    // Off sideways towards the next pad, the role passes back through the hold's far edge.
+    ball->SetPositionX(1.0f);
+    hold.TriggerEnter(ball);
+    EXPECT_EQ(Score(), score);
+    EXPECT_EQ(Combo(), combo);
+    EXPECT_EQ(ball->LastTile.Get(), static_cast<Tile*>(hold.holdEndJump.Get()));
+    // A new lap lands on it afresh.
+    hold.ResetElement();
+    hold.TriggerEnter(ball);
+    EXPECT_EQ(ball->LastTile.Get(), &hold);
+}
+
 TEST_F(HoldTest, TheCursorFollowsTheRoleToTheHoldsEnd) {
     Tile& hold = Hold();
     hold.TriggerEnter(ball);

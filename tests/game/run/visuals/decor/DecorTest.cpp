@@ -336,9 +336,11 @@ TEST_F(DecorTest, ReflectMakesAHalfSizeTargetAndAMirroredCameraThatSkipsWater) {
     EXPECT_GT(glm::dot(plane, above), 0);
 
     // The camera it made goes with the mirror.
+    const engine::Ref<engine::Camera> made = mirror.m_refCamera;
+    ASSERT_TRUE(made);
     engine::Destroy(&floor);
     Frames(1);
-    EXPECT_FALSE(mirror.m_refCamera);
+    EXPECT_FALSE(made);
 }
 
 }  // namespace
