@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
+#include "game/meta/shop/NewRoleOnTrialUIPanel.h"
 #include "game/ui/framework/InternalUIRootUIPanel.h"
 #include "services/ads/AdStandIns.h"
 
@@ -205,6 +206,11 @@ Driver::Driver(DriverOptions options, std::ostream& out)
     samples_["UIViewPager"] = [] { content::screens::OpenViewPagerSample(); };
     samples_["ComboUIPanel"] = [] { content::screens::OpenComboBadgesSample(); };
     samples_["EditorRhythmLine"] = [] { content::run::OpenEditingAids(); };
+    // Opened by the pop-up scheduler alone, which does not open offers yet.
+    samples_["NewRoleOnTrialUIPanel"] = [] {
+        InternalUIRootUIPanel* root = InternalUIRootUIPanel::Instance.Get();
+        if (NewRoleOnTrialUIPanel* offer = root ? root->GetNewRoleOnTrialUIPanel() : nullptr) offer->Show(false);
+    };
 
     // The run's state, the steering player and the landing log.
     run_ = std::make_unique<RunProbe>(options_.height);

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/meta/guide/GuideMask.h"
-#include "game/meta/songs/SoundWaveUI.h"
 
 namespace content::screens {
 
@@ -32,14 +31,6 @@ engine::Template GuideHolder() {
     return engine::Template("GuideMask", [](engine::Transform* parent) -> engine::GameObject& {
         auto& root = PanelRoot(parent, "GuideMask");
         root.gameObject().AddComponent<GuideMask>();
-        return root.gameObject();
-    });
-}
-
-engine::Template SoundWave() {
-    return engine::Template("SoundWaveUI", [](engine::Transform* parent) -> engine::GameObject& {
-        auto& root = PanelRoot(parent, "SoundWaveUI");
-        root.gameObject().AddComponent<SoundWaveUI>();
         return root.gameObject();
     });
 }

@@ -23,8 +23,7 @@ engine::Template MetaPanel(const char* name, int titleId) {
     });
 }
 
-// The tutorial mask and the spectrum ring, which sit outside the layers.
+// The tutorial mask, which sits outside the layers.
 engine::Template GuideHolder();
-engine::Template SoundWave();
 
 }  // namespace content::screens

@@ -12,6 +12,8 @@
 #include "content/screens/ScreenPieces.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/screens/SoundPanel.h"
+#include "content/screens/shop/ShopLooks.h"
+#include "content/screens/songs/SongLooks.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -57,29 +59,29 @@ std::vector<engine::Template> PanelTemplates() {
     list[3] = Panel("SkillEffectAnimator", SkillEffects);
     list[4] = Panel("DeathUIPanel", DeathPanel);
     list[5] = Panel("SettlementUIPanel", SettlementPanel);
-    list[6] = SoundWave();
+    list[6] = SoundWaveRing();
     list[7] = Panel("StopUIPanel", PausePanel);
     list[8] = Panel("SetUIPanel", SettingsPanel);
-    list[9] = MetaPanel<NewMusicListUIPanel>("NewMusicListUIPanel", 221);
-    list[10] = MetaPanel<NewSkinUIPanel>("NewSkinUIPanel", 54);
+    list[9] = Panel("NewMusicListUIPanel", SongListPanel);
+    list[10] = Panel("NewSkinUIPanel", SkinPanel);
     list[11] = MetaPanel<DailyRewardUIPanel>("DailyRewardUIPanel", 365);
     list[12] = MetaPanel<LoginRewardUIPanel>("LoginRewardUIPanel", 224);
     list[13] = MetaPanel<PushUIPanel>("PushUIPanel", 345);
     list[14] = MetaPanel<ChallengeLevelUIPanel>("ChallengeLevelUIPanel", 350);
     list[15] = MetaPanel<RateUsUIPanel>("RateUsUIPanel", 360);
     list[16] = MetaPanel<NewRoleUIPanel>("NewRoleUIPanel", 340);
-    list[17] = MetaPanel<NewRoleOnTrialUIPanel>("NewRoleOnTrialUIPanel", 335);
+    list[17] = Panel("NewRoleOnTrialUIPanel", TrialPanel);
     list[18] = Panel("TokensUIPanel", CoinBar);
     list[19] = Panel("GoldUIPanel", GetCoinsPanel);
     list[22] = MetaPanel<CatHouseBuildingUIPanel>("CatHouseBuildingUIPanel", 235);
     list[23] = MetaPanel<BuildLoading>("BuildLoading", 218);
     list[24] = Panel("AudioUIPanel", SoundPanel);
-    list[25] = MetaPanel<NewRoleShopUIPanel>("NewRoleShopUIPanel", 222);
+    list[25] = Panel("NewRoleShopUIPanel", ShopPanel);
     list[26] = MetaPanel<GoLuckyDraw>("GoLuckyDraw", 226);
     list[27] = MetaPanel<LuckyBonusUIPanel>("LuckyBonusUIPanel", 226);
     list[28] = MetaPanel<StarRewardUIPanel>("StarRewardUIPanel", 380);
-    list[29] = MetaPanel<PopMusicUIPanel>("PopMusicUIPanel", 309);
-    list[30] = MetaPanel<SearchMusicUIPanel>("SearchMusicUIPanel", 305);
+    list[29] = Panel("PopMusicUIPanel", PopMusicPanel);
+    list[30] = Panel("SearchMusicUIPanel", SearchPanel);
     return list;
 }
 
@@ -105,6 +107,7 @@ engine::Template UIRoot() { return engine::Template("Internal_UIRoot", Build); }
 
 void RegisterScreens() {
     engine::Resources::Register(kUIRootPath, UIRoot());
+    shop::RegisterThemeModels();
     engine::Resources::Register(kCalibrationPath, CalibrationScreen());
 }
 

@@ -172,7 +172,12 @@ void RenderTarget::BlitTo(GLuint framebuffer) const {
 GLuint PrepareTexture(Texture& texture) {
     if (!Ready()) return 0;
     if (texture.isRenderTarget()) {
+        // A target made here, on its first use as a picture, binds its own framebuffer: the draw
+        // that asked must go on into the one it had.
+        GLint drawing = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
         RenderTarget* target = PrepareRenderTarget(texture);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
         if (!target) return 0;
         glBindTexture(GL_TEXTURE_2D, target->texture());
         ApplySampling(texture, false);

@@ -1,12 +1,28 @@
 #pragma once
-// One row of song cells of the recycling song list.
-//
-// Incomplete: the meta-game issue builds it.
+// A song row of the song list, filled from the row record of its tab.
 
-#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/meta/songs/CellView.h"
 
-class CellViewRow : public engine::Component {
+namespace engine::ui {
+class Button;
+}
+
+class CellViewRow : public CellView {
 public:
-    // Shows which of the row's songs is being previewed.
-    void MusicPlayShow() {}
+    // The favourite toggle.
+    engine::Ref<engine::ui::Button> collectionButton;
+    RowData* _rowData = nullptr;
+    InitMusicItemType initMusicItemType = InitMusicItemType::Home;
+
+    void SetData(Data& data, int index) override;
+    void CollectionButtonClick();
+    // Gives the favourite button the look of the song's stored flag; true for a favourite.
+    bool GetCollection(const std::string& id);
+    void CollectionData() {}
+
+protected:
+    void Start() override;
+    std::shared_ptr<engine::ui::Sprite> TokenSprite(bool gold) const override;
+    void StartPreview() override;
 };

@@ -1,12 +1,25 @@
 #pragma once
-// One song cell of the song list.
-//
-// Incomplete: the meta-game issue builds it.
+// A song cell of the song search, filled from its search record; score and stars are read anew at
+// each fill.
 
-#include "engine/core/Component.h"
+#include <functional>
 
-class MusicListItem : public engine::Component {
+#include "engine/core/GameObject.h"
+#include "game/meta/songs/SongCell.h"
+#include "game/meta/songs/SongRecords.h"
+
+class MusicListDataManager;
+
+class MusicListItem : public SongCell {
 public:
-    // Shows whether this cell's song is the one being previewed.
-    void MusicPlayShow() {}
+    MusicItemData _rowData;
+    // Kept; nothing calls it.
+    std::function<void()> callback;
+
+    void SetData(const MusicItemData& data, MusicListDataManager& dataManager, std::function<void()> onDone);
+    engine::GameObject* GoLock() const { return goLcok.Get(); }
+    engine::GameObject* GoUnlock() const { return goUnlock.Get(); }
+
+protected:
+    void StartPreview() override;
 };

@@ -14,6 +14,7 @@
 #include "game/meta/rewards/AutoUIPanelController.h"
 #include "game/meta/rewards/GoLuckyDraw.h"
 #include "game/meta/rewards/LoginRewardUIPanel.h"
+#include "game/meta/shop/NewRoleOnTrialUIPanel.h"
 #include "game/meta/shop/NewRoleShopUIPanel.h"
 #include "game/meta/songs/NewMusicListUIPanel.h"
 #include "game/run/GameControllerForRuntime.h"
@@ -176,6 +177,10 @@ void InternalStartPlayUIPanel::Show(bool isDeath) {
 
 void InternalStartPlayUIPanel::ShowMenu(bool isDeath) {
     GameCacheData& store = *GameCacheData::Instance;
+    // A trial whose time is up hands the role worn before it back to the run.
+    if (NewRoleOnTrialUIPanel::EndTrialIfOver()) {
+        if (GameControllerForRuntime* run = Run()) run->RefreshRole();
+    }
     InternalUIController* hud = Hud();
     ShowDifficultyUI();
     for (auto& bg : goBG_2) SetActive(bg, true);

@@ -1,0 +1,93 @@
+#include "game/meta/songs/SongPreview.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioAssets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "game/analytics/AnalyticsUtility.h"
+#include "game/startup/AssetUtility.h"
+
+namespace {
+
+// Resource kinds of the download reports.
+constexpr int kIconResource = 2;
+constexpr int kClipResource = 3;
+// Download report states.
+constexpr int kStarted = 1;
+constexpr int kLoaded = 2;
+constexpr int kFailed = 3;
+
+}  // namespace
+
+void SongPreview::Start(engine::Component& owner, const std::string& songKey, Report report, Steps steps) {
+    AnalyticsUtility::Track_Song_Play_Click(report.id, report.name, report.ctype, report.lockt);
+    Release();
+    owner.StopAllRoutines();
+    loading_ = true;
+    owner.StartRoutine(LoadClip(AssetUtility::GetMusicClipPath(songKey), std::move(report), std::move(steps)));
+}
+
+void SongPreview::Release() {
+    if (handle_.IsValid()) handle_.Release();
+}
+
+engine::Routine SongPreview::LoadClip(std::string address, Report report, Steps steps) {
+    Release();
+    const auto sizeQuery = engine::Assets::GetDownloadSize(address);
+    const engine::AsyncOperation& sizing = *sizeQuery;
+    co_await sizing;
+    const long long size = sizeQuery->status() == engine::AsyncStatus::Succeeded ? sizeQuery->result() : 0;
+    const bool download = size > 0;
+    if (download) AnalyticsUtility::Track_Resource_Update(kStarted, kClipResource, address, size);
+    engine::AudioAssets::RegisterLoaders();
+    handle_ = engine::Assets::LoadAsync<engine::AudioClip>(address);
+    const engine::AssetHandle<engine::AudioClip> load = handle_;
+    co_await load;
+    loading_ = false;
+    if (load.status() == engine::AsyncStatus::Succeeded) {
+        if (std::shared_ptr<engine::AudioClip> clip = load.result()) {
+            if (download) AnalyticsUtility::Track_Resource_Update(kLoaded, kClipResource, address, size);
+            if (steps.play) steps.play(std::move(clip));
+            AnalyticsUtility::Track_Song_Play(report.id, report.name, report.ctype, report.lockt);
+        }
+    } else {
+        if (download) AnalyticsUtility::Track_Resource_Update(kFailed, kClipResource, address, size, load.error());
+        if (download || steps.alwaysReportFailure) {
+            AnalyticsUtility::Track_Song_Play_Failed(report.id, report.name, report.ctype, report.lockt);
+        }
+        if (steps.failed) steps.failed();
+    }
+    if (steps.ended) steps.ended();
+}
+
+bool SongPreview::PlayLooped(engine::AudioSource& source, std::shared_ptr<engine::AudioClip> clip) {
+    if (!clip) return false;
+    if (source.clip() && source.clip()->name() == clip->name()) return false;
+    source.SetClip(std::move(clip));
+    source.SetLoop(true);
+    source.Play();
+    return true;
+}
+
+engine::Routine LoadSongIcon(std::string address, engine::Ref<engine::ui::Image> image,
+                             engine::AssetHandle<engine::Texture>& handle) {
+    if (handle.IsValid()) handle.Release();
+    const auto sizeQuery = engine::Assets::GetDownloadSize(address);
+    const engine::AsyncOperation& sizing = *sizeQuery;
+    co_await sizing;
+    const long long size = sizeQuery->status() == engine::AsyncStatus::Succeeded ? sizeQuery->result() : 0;
+    const bool download = size > 0;
+    if (download) AnalyticsUtility::Track_Resource_Update(kStarted, kIconResource, address, size);
+    handle = engine::Assets::LoadAsync<engine::Texture>(address);
+    co_await handle;
+    if (handle.status() == engine::AsyncStatus::Succeeded && handle.result()) {
+        if (download) AnalyticsUtility::Track_Resource_Update(kLoaded, kIconResource, address, size);
+        if (image) image->sprite = engine::ui::Sprite::Create(handle.result());
+    } else if (download) {
+        AnalyticsUtility::Track_Resource_Update(kFailed, kIconResource, address, size, handle.error());
+    }
+}
