@@ -130,10 +130,13 @@ TEST_F(SongBakeTest, SongsAreInLengthUnclippedAndEquallyLoud) {
     EXPECT_LE(*high - *low, 1.5);
 }
 
-// Landings per second: lead notes over the song's length.
+// Landings per second over the song's length: the lead's notes but the middle ones of a follow
+// run, which the role rolls over rather than lands on.
 double LandingsPerSecond(const MapData& map, double seconds) {
-    const auto notes = std::count_if(map.elements.begin(), map.elements.end(), IsLeadNote);
-    return static_cast<double>(notes) / seconds;
+    const auto landings = std::count_if(map.elements.begin(), map.elements.end(), [](const ElementData& e) {
+        return IsLeadNote(e) && e.cubeType != CubeType::FollowMid;
+    });
+    return static_cast<double>(landings) / seconds;
 }
 
 TEST_F(SongBakeTest, LandingsComeFasterFromTheTutorialThroughNormalAndHardToExpert) {
