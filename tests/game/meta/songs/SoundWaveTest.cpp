@@ -12,6 +12,7 @@ namespace {
 class Ring : public ::testing::Test {
 protected:
     void SetUp() override { engine::Runtime::Get().Reset(); }
+    void TearDown() override { engine::Runtime::Get().Reset(); }
     SoundWaveUI& Make(SoundWaveUI::UIType type, bool internal = false) {
         auto& go = engine::GameObject::Create("SoundWaveUI");
         auto& ring = go.AddComponent<SoundWaveUI>();
