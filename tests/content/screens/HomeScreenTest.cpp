@@ -28,6 +28,7 @@
 #include "game/meta/shop/NewRoleShopUIPanel.h"
 #include "game/meta/shop/NewRoleUIPanel.h"
 #include "game/meta/shop/NewSkinUIPanel.h"
+#include "game/meta/shop/RoleItem.h"
 #include "game/meta/songs/NewMusicListUIPanel.h"
 #include "game/meta/songs/PopMusicUIPanel.h"
 #include "game/meta/songs/SearchMusicUIPanel.h"
@@ -239,6 +240,16 @@ TEST_F(Screens, TheShopDotLightsForALockedItemThePlayerCanGetAndHasNotSeen) {
     Store().SetStartSelectedVehicle("2");
     home->InitRoleNew();
     EXPECT_FALSE(Shown(home->goShopRedPoint));
+}
+
+TEST_F(Screens, TheShopsNewCellsStandInTheGridWhenTheOpeningFramesShowReportsAreTaken) {
+    Open();
+    NewRoleShopUIPanel* shop = root->GetNewRoleShopUIPanel();
+    ASSERT_TRUE(shop);
+    shop->Show();
+    Frame();
+    ASSERT_GE(shop->items.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(shop->items[i]->cacheVisibility, VisibilityType::FullyVisible) << i;
 }
 
 TEST_F(Screens, PlayStartsTheRunOnlyAfterTheScreenHasSettledAndNeverDuringTheGuide) {

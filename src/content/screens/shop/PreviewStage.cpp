@@ -1,5 +1,7 @@
 // The 3D stages of the shop's screens and the pictures drawn from the catalogues' models.
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "content/run/RoleTemplates.h"
@@ -14,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/StoredText.h"
-#include "game/run/role/Ball.h"
+#include "game/meta/shop/PreviewParts.h"
 
 namespace content::screens::shop {
 
@@ -43,11 +45,6 @@ private:
         if (camera) camera->SetEnabled(on);
     }
 };
-
-void SetLayerRecursively(engine::GameObject& go, int layer) {
-    go.SetLayer(layer);
-    for (engine::Transform* child : go.transform().children()) SetLayerRecursively(child->gameObject(), layer);
-}
 
 // Pixels a canvas unit for the previews' pictures: half the canvas, enough for a phone's preview.
 constexpr float kPreviewResolution = 0.5f;
@@ -108,14 +105,9 @@ std::shared_ptr<ui::Sprite> Photograph(const std::string& templateName, bool isR
     texture->name = "head " + templateName;
     camera.targetTexture = texture;
 
-    engine::GameObject& subject = look.Instantiate(&studio.transform());
-    if (Ball* ball = subject.GetComponentInChildren<Ball>(true); ball && ball->ballModelObj) {
-        // The run's role: only its body is pictured.
-        for (engine::Transform* child : subject.transform().children()) {
-            if (&child->gameObject() != ball->ballModelObj.Get()) child->gameObject().SetActive(false);
-        }
-        ball->ballModelObj->SetActive(true);
-    }
+    // The run's role: only its body is pictured.
+    engine::GameObject& subject =
+        isRole ? *RoleBody(templateName, studio.transform()) : look.Instantiate(&studio.transform());
     if (!isRole && !isTheme) subject.transform().SetLocalEulerAngles(Vec3(-90, 0, 0));
     if (isTheme) {
         const std::string card =
@@ -200,6 +192,32 @@ PreviewStage MakePreviewStage(ui::RectTransform& frame, engine::Vec2 size, int l
     picture.texture = texture;
     picture.raycastTarget = false;
     return {&stage, &camera};
+}
+
+std::shared_ptr<ui::Sprite> Disc(float centreAlpha) {
+    static std::map<int, std::shared_ptr<ui::Sprite>> made;
+    const int key = static_cast<int>(std::lround(centreAlpha * 100));
+    if (const auto found = made.find(key); found != made.end()) return found->second;
+    constexpr int kSide = 128;
+    constexpr float kRadius = kSide / 2.0f;
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(kSide) * kSide * 4);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - kRadius) / kRadius;
+            const float dy = (static_cast<float>(y) + 0.5f - kRadius) / kRadius;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            // Eased from the centre to the rim, and a pixel of soft edge.
+            const float fade = centreAlpha + (1 - centreAlpha) * r * r;
+            const float edge = std::clamp((1 - r) * kRadius, 0.0f, 1.0f);
+            // White, premultiplied: every channel is the opacity.
+            const auto alpha = static_cast<std::uint8_t>(std::lround(std::min(fade, 1.0f) * edge * 255));
+            const size_t at = (static_cast<size_t>(y) * kSide + static_cast<size_t>(x)) * 4;
+            for (size_t c = 0; c < 4; ++c) pixels[at + c] = alpha;
+        }
+    }
+    auto sprite = ui::Sprite::Create(engine::Texture::FromPixels(kSide, kSide, std::move(pixels)));
+    made.emplace(key, sprite);
+    return sprite;
 }
 
 std::shared_ptr<ui::Sprite> CatalogueSprite(const std::string& name) {

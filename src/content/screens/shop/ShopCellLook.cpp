@@ -3,6 +3,7 @@
 
 #include "content/screens/shop/ShopCellLook.h"
 #include "content/screens/ScreenPieces.h"
+#include "content/screens/shop/ShopLooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
@@ -28,7 +29,7 @@ constexpr int kOneVideo = 30;
 // A tip that shows for a while each time it is switched on, then goes.
 class BriefTip final : public engine::Component {
 public:
-    float seconds = 1.6f;
+    float seconds = 1.2f;
 
 protected:
     void OnEnable() override { StartRoutine(Hold()); }
@@ -40,10 +41,27 @@ private:
     }
 };
 
+// Shades a picture while its object shows: the lock's veil dims the head under it.
+class DuskWhileShown final : public engine::Component {
+public:
+    engine::Ref<ui::Image> picture;
+
+protected:
+    void OnEnable() override { Tint(kDusk); }
+    void OnDisable() override { Tint(engine::Color{1, 1, 1, 1}); }
+
+private:
+    static constexpr engine::Color kDusk{0.74f, 0.7f, 0.9f, 1};
+    void Tint(engine::Color color) {
+        if (picture) picture->color = color;
+    }
+};
+
 engine::GameObject& Tip(ui::RectTransform& cell, const char* name, int id, const char* fallback) {
-    auto tip = kit::Tip(cell, fallback, {300, 130});
+    // Over the cell's lower half, pointing at its button, so that the picture stays in sight.
+    auto tip = kit::Tip(cell, fallback, {300, 120});
     Localise(tip.get(), id);
-    tip.At(20, -20);
+    tip.At(0, -36);
     tip.gameObject().SetName(name);
     tip.gameObject().AddComponent<BriefTip>();
     tip.gameObject().SetActive(false);
@@ -78,10 +96,10 @@ engine::Template CellTemplate() {
         head.preserveAspect = true;
         item.head = head;
 
-        // Locked: the picture dims under a veil.
+        // Locked: the picture turns to dusk, deepest at its rim.
         auto& veil = Spot(cell, "goUnlock", {260, 250}, {0, 38});
-        auto& veilImage = Picture(veil, kit::Art::Get().Sprite("kit/round"), palette::Night.WithAlpha(0.35f));
-        veilImage.preserveAspect = true;
+        Picture(veil, Disc(0.15f), palette::Plum.WithAlpha(0.55f)).preserveAspect = true;
+        veil.gameObject().AddComponent<DuskWhileShown>().picture = head;
         item.goUnlock = veil.gameObject();
 
         auto& browseFrame = Area(cell, "goBrowseImage", false);
@@ -115,12 +133,13 @@ engine::Template CellTemplate() {
         if (item.adButtonText) Localise(*item.adButtonText, kOneVideo);
 
         auto coinBonus = kit::Badge(cell, "+5%", kit::Gold, 50);
-        coinBonus.Anchor(1, 1).At(-14, -14);
+        // Left of the red point, which keeps the corner.
+        coinBonus.Anchor(1, 1).At(-54, -14);
         coinBonus.gameObject().SetName("goGold");
         item.goGold = coinBonus.gameObject();
         item.goldText = coinBonus.get();
-        auto hp = kit::Badge(cell, "+1", kit::Pink, 50);
-        hp.Anchor(1, 1).At(-14, -14);
+        auto hp = kit::Badge(cell, "+1", kit::Violet, 50);
+        hp.Anchor(1, 1).At(-54, -14);
         hp.gameObject().SetName("goHp");
         kit::Heart(hp.rect(), true, 34).Anchor(0, 0.5f).At(-30, 0);
         item.goHp = hp.gameObject();

@@ -40,6 +40,10 @@ PreviewStage MakePreviewStage(engine::ui::RectTransform& frame, engine::Vec2 siz
 // model drawn once, and a theme's background ("theme_2_bg") its sky; none for an unknown name.
 std::shared_ptr<engine::ui::Sprite> CatalogueSprite(const std::string& name);
 
+// A white disc whose opacity eases from `centreAlpha` at the centre to full at the rim; tinted, it
+// is the stage under a preview or the veil over a locked picture.
+std::shared_ptr<engine::ui::Sprite> Disc(float centreAlpha);
+
 // Registers the themes' shop scenery ("Theme_1" ... "Theme_4", "Theme_Random") and their backdrops
 // ("theme_1_card" ... "theme_4_card", "theme_random_card").
 void RegisterThemeModels();

@@ -142,8 +142,9 @@ engine::GameObject& ShopPanel(engine::Transform* parent) {
 
     auto& bar = FromTop(Spot(window, "Bar", {1080, 140}), kBarY);
     TableTitle(bar, kShop, "Shop", {600, 120}, 84).At(0, 0);
-    auto close = kit::RoundButton(bar, "closeButton", "kit/back", 100);
-    close.Anchor(0, 0.5f).At(40, 0);
+    // On the right: the coin bar holds the left of the top edge.
+    auto close = kit::RoundButton(bar, "closeButton", "kit/close", 100);
+    close.Anchor(1, 0.5f).At(-80, 0);
     panel.closeButton = close.get();
 
     Preview(window, panel);

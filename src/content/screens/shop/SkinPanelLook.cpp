@@ -6,7 +6,6 @@
 #include "content/screens/ScreenPieces.h"
 #include "content/screens/rewards/RewardLooks.h"
 #include "content/screens/shop/ShopLooks.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -17,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameCacheData.h"
 #include "game/meta/shop/NewSkinUIPanel.h"
-#include "game/run/role/Ball.h"
+#include "game/meta/shop/PreviewParts.h"
 
 namespace content::screens {
 
@@ -68,21 +67,12 @@ void main() {
     return shader;
 }
 
-void SetLayerRecursively(engine::GameObject& go, int layer) {
-    go.SetLayer(layer);
-    for (engine::Transform* child : go.transform().children()) SetLayerRecursively(child->gameObject(), layer);
-}
-
 // The role's body on the stage, every material swapped for a filling copy.
 engine::GameObject* FillingRole(const RoleAssets& role, engine::GameObject& stage, NewSkinMaterial& materials) {
-    const engine::Template look = engine::Resources::LoadTemplate(role.Main);
-    if (!look) return nullptr;
     auto& holder = engine::GameObject::Create("Skin_" + role.Name, &stage.transform());
-    engine::GameObject& whole = look.Instantiate(&holder.transform());
-    Ball* ball = whole.GetComponentInChildren<Ball>(true);
-    if (ball && ball->ballModelObj) {
-        ball->ballModelObj->transform().SetParent(&holder.transform(), false);
-        engine::DestroyImmediate(&whole);
+    if (!RoleBody(role.Main, holder.transform())) {
+        engine::DestroyImmediate(&holder);
+        return nullptr;
     }
     const float bottom = stage.transform().position().y - 0.5f;
     for (engine::Renderer* renderer : holder.GetComponentsInChildren<engine::Renderer>(true)) {
@@ -107,7 +97,7 @@ engine::GameObject* FillingRole(const RoleAssets& role, engine::GameObject& stag
 
 void Previews(ui::RectTransform& card, NewSkinUIPanel& panel) {
     auto& frame = Spot(card, "Preview", {700, 560}, {0, 190});
-    Picture(frame, kit::Art::Get().Sprite("kit/round"), palette::Lavender.WithAlpha(0.35f)).preserveAspect = true;
+    Picture(frame, shop::Disc(0.45f), palette::Violet.WithAlpha(0.45f)).preserveAspect = true;
     auto& view = Area(frame, "View");
     const shop::PreviewStage stage = shop::MakePreviewStage(view, {700, 560}, kSkinLayer, kStageAt, kEye, 34);
     // One preview for each role won by levels played, by its place in that order.

@@ -3,7 +3,6 @@
 
 #include "content/screens/ScreenPieces.h"
 #include "content/screens/shop/ShopLooks.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameCacheData.h"
 #include "game/meta/shop/NewRoleOnTrialUIPanel.h"
-#include "game/run/role/Ball.h"
+#include "game/meta/shop/PreviewParts.h"
 #include "game/ui/framework/TableText.h"
 
 namespace content::screens {
@@ -43,30 +42,19 @@ protected:
     }
 };
 
-void SetLayerRecursively(engine::GameObject& go, int layer) {
-    go.SetLayer(layer);
-    for (engine::Transform* child : go.transform().children()) SetLayerRecursively(child->gameObject(), layer);
-}
-
 // The trial cat, whose body alone stands on the stage; the camera draws while the offer shows.
 void Preview(ui::RectTransform& card) {
     auto& frame = Spot(card, "Preview", {640, 520}, {0, 170});
-    Picture(frame, kit::Art::Get().Sprite("kit/round"), palette::Lavender.WithAlpha(0.35f)).preserveAspect = true;
+    Picture(frame, shop::Disc(0.45f), palette::Violet.WithAlpha(0.45f)).preserveAspect = true;
     auto& view = Area(frame, "View");
     const shop::PreviewStage stage = shop::MakePreviewStage(view, {640, 520}, kTrialLayer, kStageAt, kEye, 34);
     GameCacheData* store = GameCacheData::Instance.Get();
     const RoleAssets* role = store ? store->GetRoleInfoData(store->onTrialName) : nullptr;
-    const engine::Template look = role ? engine::Resources::LoadTemplate(role->Main) : engine::Template();
-    if (!look) return;
-    engine::GameObject& whole = look.Instantiate(&stage.stage->transform());
-    Ball* ball = whole.GetComponentInChildren<Ball>(true);
-    if (!ball || !ball->ballModelObj) return;
-    engine::GameObject& model = *ball->ballModelObj;
-    model.transform().SetParent(&stage.stage->transform(), false);
-    engine::DestroyImmediate(&whole);
-    model.transform().SetLocalPosition(Vec3(0, -0.5f, 0));
-    model.transform().SetLocalEulerAngles(Vec3(0, 15, 0));
-    SetLayerRecursively(model, kTrialLayer);
+    engine::GameObject* model = role ? RoleBody(role->Main, stage.stage->transform()) : nullptr;
+    if (!model) return;
+    model->transform().SetLocalPosition(Vec3(0, -0.5f, 0));
+    model->transform().SetLocalEulerAngles(Vec3(0, 15, 0));
+    SetLayerRecursively(*model, kTrialLayer);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "content/startup/Drawing.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
@@ -28,6 +30,26 @@ constexpr float kViewHalf = 260;
 constexpr engine::Vec2 kBar{5, 12};
 constexpr float kGain = 2500;
 
+// The bars stand far from the ring's camera (the arcs' radius), where the scene's fog would paint
+// them its own colour: they are drawn blended, as sprites are, but without fog.
+const char* const kBarFragment = R"(
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+void main() {
+    vec4 c = texture(_MainTex, vUv) * _Color * vColor;
+    fragColor = vec4(c.rgb * c.a, c.a);
+}
+)";
+
+std::shared_ptr<engine::Material> BarMaterial() {
+    static const std::shared_ptr<engine::Material> material = [] {
+        auto shader = engine::Shader::Create("SoundWaveBar", kBarFragment, engine::BlendMode::Transparent);
+        shader->SetDefault("_Color", {engine::PropertyValue::Kind::Color, engine::Vec4(1, 1, 1, 1), nullptr});
+        return std::make_shared<engine::Material>(std::move(shader));
+    }();
+    return material;
+}
+
 std::shared_ptr<engine::Texture> BarTexture() {
     static const std::shared_ptr<engine::Texture> texture = [] {
         startup::Drawing d({16, 64}, 1);
@@ -49,6 +71,7 @@ engine::Template Bar(engine::Color color) {
         auto& bar = Node("SoundWaveItem", parent);
         auto& picture = Node("Bar", &bar.transform());
         auto& renderer = picture.AddComponent<engine::SpriteRenderer>();
+        renderer.SetSharedMaterial(BarMaterial());
         renderer.texture = BarTexture();
         renderer.size = kBar;
         renderer.pivot = {0.5f, 0.0f};
@@ -89,7 +112,6 @@ engine::Template SoundWaveRing() {
         ring.obj = Bar(palette::Pink);
 
         auto& eye = Node("RingCamera", &root.transform());
-        // Close in, so that the scene's fog leaves the bars their colour.
         eye.transform().SetLocalPosition({0, 0, -2});
         auto& camera = eye.AddComponent<engine::Camera>();
         camera.orthographic = true;

@@ -24,6 +24,8 @@ void CoinsBox::Show(SettlementUIPanel& panel) {
 }
 
 void CoinsBox::PlayAdButtonClick() {
+    // Tested before the video as well, so that no video is watched for a reward already paid.
+    if (!RewardSteps::ReadyForReward(settlementUIPanel.Get())) return;
     AdvertisingVideoController* ads = AdvertisingVideoController::Instance.Get();
     if (!ads) return;
     ads->PlayAdvertisingDataTrack("AdSettleGift", 1, 0);

@@ -16,11 +16,11 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/data/datatable_level.h"
+#include "game/meta/songs/SongPreview.h"
 
 namespace engine {
 class AudioClip;
 class AudioSource;
-class SongLoadOperation;
 class Texture;
 }  // namespace engine
 namespace engine::ui {
@@ -61,8 +61,8 @@ public:
     float roleGoldAddPercent = 0;
     float vehicleGoldAddPercent = 0;
     std::optional<datatable_level> rewardMusicInfoItem;
-    std::shared_ptr<engine::SongLoadOperation> musicClipHandler;
-    engine::RoutineId musicCour = 0;
+    // Holds the loaded preview clip and the running load.
+    SongPreview musicClipHandler;
     engine::Ref<engine::AudioSource> mainAudioSource;
     engine::AssetHandle<engine::Texture> iconHandler;
 
@@ -96,8 +96,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine LoadMusicClip(std::string key);
-    engine::Routine LoadIconRoutine(std::string address);
     // Each showing's callbacks answer only while it lasts.
     int showing_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsUtility.h"
 #include "game/data/GameCacheData.h"
@@ -168,6 +169,9 @@ void NewRoleShopUIPanel::RoleVehicleSwitch(const std::vector<RoleAssets>& roleAs
     for (size_t i = roleAssets.size(); i < items.size(); ++i) {
         if (items[i]) items[i]->gameObject().SetActive(false);
     }
+    // The cells' show reports test where they stand at the end of this frame: new cells take their
+    // places in the grid now, not at the next layout pass.
+    if (content) engine::ui::LayoutRebuilder::Rebuild(*content);
 }
 
 void NewRoleShopUIPanel::UpdateRed(int index) {

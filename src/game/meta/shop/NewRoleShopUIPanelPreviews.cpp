@@ -8,17 +8,12 @@
 #include "game/core/StoredText.h"
 #include "game/data/GameCacheData.h"
 #include "game/meta/shop/NewRoleShopUIPanel.h"
+#include "game/meta/shop/PreviewParts.h"
 #include "game/meta/shop/ShopListing.h"
-#include "game/run/role/Ball.h"
 #include "game/run/visuals/RoleHelmet.h"
 #include "game/run/visuals/TailModel.h"
 
 namespace {
-
-void SetLayerRecursively(engine::GameObject& go, int layer) {
-    go.SetLayer(layer);
-    for (engine::Transform* child : go.transform().children()) SetLayerRecursively(child->gameObject(), layer);
-}
 
 void Place(engine::GameObject& go, engine::Vec3 at, engine::Vec3 degrees, float scale) {
     go.transform().SetLocalPosition(at);
@@ -42,16 +37,8 @@ const engine::Vec3 kBesideVehicle{-0.75f, 0.2f, 0.02f};
 }  // namespace
 
 engine::GameObject* NewRoleShopUIPanel::RoleModel(const RoleAssets& role, engine::Transform& parent) {
-    const engine::Template look = engine::Resources::LoadTemplate(role.Main);
-    if (!look) return nullptr;
-    engine::GameObject& whole = look.Instantiate(&parent);
-    Ball* ball = whole.GetComponentInChildren<Ball>(true);
-    engine::GameObject* model = ball && ball->ballModelObj ? ball->ballModelObj.Get() : nullptr;
-    if (!model) return &whole;
-    // Only the cat's body with its animator stays: the run's behaviour, colliders, shadow and voices
-    // go with the rest.
-    model->transform().SetParent(&parent, false);
-    engine::Destroy(&whole);
+    engine::GameObject* model = RoleBody(role.Main, parent);
+    if (!model) return nullptr;
     model->SetName(role.Name);
     if (auto* animator = model->GetComponent<engine::Animator>()) animator->Play("Idle", -1, 0.0f);
     return model;

@@ -26,9 +26,20 @@ constexpr int kFailed = 3;
 void SongPreview::Start(engine::Component& owner, const std::string& songKey, Report report, Steps steps) {
     AnalyticsUtility::Track_Song_Play_Click(report.id, report.name, report.ctype, report.lockt);
     Release();
-    owner.StopAllRoutines();
+    if (steps.stopOwnerRoutines) {
+        owner.StopAllRoutines();
+    } else {
+        Stop(owner);
+    }
     loading_ = true;
-    owner.StartRoutine(LoadClip(AssetUtility::GetMusicClipPath(songKey), std::move(report), std::move(steps)));
+    routine_ =
+        owner.StartRoutine(LoadClip(AssetUtility::GetMusicClipPath(songKey), std::move(report), std::move(steps)));
+}
+
+void SongPreview::Stop(engine::Component& owner) {
+    if (routine_ != 0) owner.StopRoutine(routine_);
+    routine_ = 0;
+    loading_ = false;
 }
 
 void SongPreview::Release() {
@@ -48,6 +59,7 @@ engine::Routine SongPreview::LoadClip(std::string address, Report report, Steps 
     const engine::AssetHandle<engine::AudioClip> load = handle_;
     co_await load;
     loading_ = false;
+    routine_ = 0;
     if (load.status() == engine::AsyncStatus::Succeeded) {
         if (std::shared_ptr<engine::AudioClip> clip = load.result()) {
             if (download) AnalyticsUtility::Track_Resource_Update(kLoaded, kClipResource, address, size);
@@ -73,21 +85,42 @@ bool SongPreview::PlayLooped(engine::AudioSource& source, std::shared_ptr<engine
     return true;
 }
 
-engine::Routine LoadSongIcon(std::string address, engine::Ref<engine::ui::Image> image,
-                             engine::AssetHandle<engine::Texture>& handle) {
-    if (handle.IsValid()) handle.Release();
+namespace {
+
+// The icon load behind both forms: `handle` receives the load as it starts (its previous load
+// released first) when given; `shown` is told once the sprite is on the image.
+engine::Routine LoadIcon(std::string address, engine::Ref<engine::ui::Image> image,
+                         engine::AssetHandle<engine::Texture>* handle, bool reportStart,
+                         std::function<void(const engine::AssetHandle<engine::Texture>&)> shown) {
+    if (handle && handle->IsValid()) handle->Release();
     const auto sizeQuery = engine::Assets::GetDownloadSize(address);
     const engine::AsyncOperation& sizing = *sizeQuery;
     co_await sizing;
     const long long size = sizeQuery->status() == engine::AsyncStatus::Succeeded ? sizeQuery->result() : 0;
     const bool download = size > 0;
-    if (download) AnalyticsUtility::Track_Resource_Update(kStarted, kIconResource, address, size);
-    handle = engine::Assets::LoadAsync<engine::Texture>(address);
-    co_await handle;
-    if (handle.status() == engine::AsyncStatus::Succeeded && handle.result()) {
+    if (download && reportStart) AnalyticsUtility::Track_Resource_Update(kStarted, kIconResource, address, size);
+    engine::AssetHandle<engine::Texture> load = engine::Assets::LoadAsync<engine::Texture>(address);
+    if (handle) *handle = load;
+    co_await load;
+    if (load.status() == engine::AsyncStatus::Succeeded && load.result()) {
         if (download) AnalyticsUtility::Track_Resource_Update(kLoaded, kIconResource, address, size);
-        if (image) image->sprite = engine::ui::Sprite::Create(handle.result());
+        if (image) {
+            image->sprite = engine::ui::Sprite::Create(load.result());
+            if (shown) shown(load);
+        }
     } else if (download) {
-        AnalyticsUtility::Track_Resource_Update(kFailed, kIconResource, address, size, handle.error());
+        AnalyticsUtility::Track_Resource_Update(kFailed, kIconResource, address, size, load.error());
     }
+}
+
+}  // namespace
+
+engine::Routine LoadSongIcon(std::string address, engine::Ref<engine::ui::Image> image,
+                             engine::AssetHandle<engine::Texture>& handle) {
+    return LoadIcon(std::move(address), std::move(image), &handle, true, {});
+}
+
+engine::Routine LoadSongIcon(std::string address, engine::Ref<engine::ui::Image> image,
+                             std::function<void(const engine::AssetHandle<engine::Texture>&)> shown) {
+    return LoadIcon(std::move(address), std::move(image), nullptr, false, std::move(shown));
 }

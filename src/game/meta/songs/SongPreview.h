@@ -43,11 +43,16 @@ public:
         std::function<void()> ended;
         // Report a failed load even when nothing had to be downloaded.
         bool alwaysReportFailure = false;
+        // Stop every routine of the owner before loading; otherwise only the previous preview load.
+        bool stopOwnerRoutines = true;
     };
 
-    // Reports the play click, releases the clip loaded before, stops every routine of `owner` (a
-    // preview or icon still loading is abandoned) and starts loading the clip of `songKey`.
+    // Reports the play click, releases the clip loaded before, stops the routines of `owner` that
+    // `steps` asks for (a preview or icon still loading is abandoned) and starts loading the clip
+    // of `songKey`.
     void Start(engine::Component& owner, const std::string& songKey, Report report, Steps steps);
+    // Abandons a load still running on `owner`.
+    void Stop(engine::Component& owner);
     // Lets go of the loaded clip (a source still playing it keeps it).
     void Release();
     bool Loading() const { return loading_; }
@@ -59,6 +64,7 @@ public:
 private:
     engine::Routine LoadClip(std::string address, Report report, Steps steps);
     engine::AssetHandle<engine::AudioClip> handle_;
+    engine::RoutineId routine_ = 0;
     bool loading_ = false;
 };
 
@@ -66,3 +72,8 @@ private:
 // load (its previous load is released first). The image keeps what it showed when the load fails.
 engine::Routine LoadSongIcon(std::string address, engine::Ref<engine::ui::Image> image,
                              engine::AssetHandle<engine::Texture>& handle);
+
+// The same load for a screen that keeps many icons: no report when a download starts, and `shown`
+// receives the load once its sprite is on a still existing `image`.
+engine::Routine LoadSongIcon(std::string address, engine::Ref<engine::ui::Image> image,
+                             std::function<void(const engine::AssetHandle<engine::Texture>&)> shown);

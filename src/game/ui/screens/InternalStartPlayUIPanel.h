@@ -180,7 +180,6 @@ protected:
 private:
     // The menu face of Show: everything but the revive background.
     void ShowMenu(bool isDeath);
-    engine::Routine LoadIcon(std::string address, engine::Ref<engine::ui::Image> image);
     void PatternSelected(int index);
     void ButtonClickAudio();
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "game/ads/AdvertisingVideoController.h"
 #include "game/meta/rewards/CoinsBox.h"
 #include "game/meta/rewards/RewardFixture.h"
 
@@ -57,4 +59,21 @@ TEST_F(Box, OnlyTheFirstVideoOfAReadySettlementPaysAndItHandsOnOnce) {
     EXPECT_EQ(got[0]["properties"]["CType"], "SettleGift");
     RunFor(0.1);
     EXPECT_EQ(run->nextLevels, 1);
+}
+
+TEST_F(Box, APressStartsNoVideoUnlessTheSettlementWaitsForAReward) {
+    box->Show(*settlement);
+    engine::GameObject::Create("AdvertisingVideoController").AddComponent<AdvertisingVideoController>();
+    AdvertisingVideoController& ads = *AdvertisingVideoController::Instance;
+    for (const auto& [ready, paid] : {std::pair{false, false}, std::pair{true, true}}) {
+        ads.adsType.clear();
+        settlement->isCilck = ready;
+        settlement->isRewards = paid;
+        box->PlayAdButtonClick();
+        EXPECT_EQ(ads.adsType, "") << "ready " << ready << ", paid " << paid;
+    }
+    settlement->isCilck = true;
+    settlement->isRewards = false;
+    box->PlayAdButtonClick();
+    EXPECT_EQ(ads.adsType, "AdSettleGift");
 }
