@@ -228,15 +228,7 @@ GameObject& Gate(Transform& view3D, const RunLook& look, std::vector<engine::Ani
 
 // Beside the 2D floor: the track's rails, and shells and sea stars scattered on the sand.
 void Backdrop2D(Transform& view2D, const RunLook& look) {
-    auto& backdrop = Node(view2D, "Backdrop2D");
-    for (float side : {-1.0f, 1.0f}) {
-        auto& l = Node(backdrop.transform(), "Rail").AddComponent<engine::LineRenderer>();
-        l.useWorldSpace = false;
-        l.points = {Vec3(side * 3.4f, 0.02f, -12), Vec3(side * 3.4f, 0.02f, 40)};
-        l.startWidth = l.endWidth = 0.2f;
-        l.startColor = l.endColor = look.edge;
-        l.SetSharedMaterial(Glow({1, 1, 1, 1}, 1.0f, 1));
-    }
+    GameObject& backdrop = BuildRails2D(view2D, look);
     Part(
         backdrop.transform(), "Shells",
         SharedMesh(LookKey("reef shells", look),

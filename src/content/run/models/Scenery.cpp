@@ -352,6 +352,19 @@ GameObject& BuildBackdrop2D(Transform& parent, const RunLook& look) {
     return backdrop;
 }
 
+GameObject& BuildRails2D(Transform& parent, const RunLook& look) {
+    auto& backdrop = Node(parent, "Backdrop2D");
+    for (float side : {-1.0f, 1.0f}) {
+        auto& l = Node(backdrop.transform(), "Rail").AddComponent<engine::LineRenderer>();
+        l.useWorldSpace = false;
+        l.points = {Vec3(side * 3.4f, 0.02f, -12), Vec3(side * 3.4f, 0.02f, 40)};
+        l.startWidth = l.endWidth = 0.2f;
+        l.startColor = l.endColor = look.edge;
+        l.SetSharedMaterial(Glow({1, 1, 1, 1}, 1.0f, 1));
+    }
+    return backdrop;
+}
+
 GameObject& BuildGate2D(Transform& parent, const RunLook& look) {
     auto& gate = Node(parent, "Gate2D", Vec3(0, 14, 47.9f));
     Part(gate.transform(), "Band", SharedMesh("gate2d band", [] { return shapes::Torus(3.1f, 0.16f, 40, 6); }),

@@ -121,6 +121,8 @@ engine::GameObject& BuildAura(engine::Transform& parent, const RunLook& look);
 
 // The 2D view's backdrop under its floor, seen from above.
 engine::GameObject& BuildBackdrop2D(engine::Transform& parent, const RunLook& look);
+// A 2D backdrop's node with the track's two edge rails on it, for a set to lay its floor beside.
+engine::GameObject& BuildRails2D(engine::Transform& parent, const RunLook& look);
 // A gate of the 2D view: a ring lying on the ground around the track.
 engine::GameObject& BuildGate2D(engine::Transform& parent, const RunLook& look);
 
