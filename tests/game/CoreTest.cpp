@@ -64,7 +64,9 @@ TEST_F(CoreTest, DayStampsTellANewDayAndTreatNonsenseAsNeverSet) {
                           {"", 2024, 3, 7, 12, 0, true},
                           {"2024_2_30", 2024, 3, 7, 12, 0, true},
                           {"2024_x_7", 2024, 3, 7, 12, 0, true},
-                          {"2024_3_7_1", 2024, 3, 7, 12, 0, true},
+                          {"2024_3_7_20_15_0", 2024, 3, 7, 12, 0, false},
+                          {"2024_3_6_23_59_59", 2024, 3, 7, 0, 0, true},
+                          {"2024_3", 2024, 3, 7, 12, 0, true},
                           {"99999999999_1_1", 2024, 3, 7, 12, 0, true}};
     for (const Case& c : cases) {
         At(c.y, c.m, c.d, c.h, c.min);

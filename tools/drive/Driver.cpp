@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -26,9 +28,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
+#include "game/meta/rewards/RateUsUIPanel.h"
 #include "game/meta/shop/NewRoleOnTrialUIPanel.h"
 #include "game/ui/framework/InternalUIRootUIPanel.h"
 #include "services/ads/AdStandIns.h"
+#include "services/review/StoreReviewStandIn.h"
 
 namespace drive {
 
@@ -172,13 +176,19 @@ Driver::Driver(DriverOptions options, std::ostream& out)
         NeedArgs(a, 1, 1, "days N");
         engine::Clock::AddDays(Number(a[0]));
     };
+    // Each printed line goes out at once, for a wrapper that reads it from a pipe and answers.
     commands_["get"] = [this](const Args& a) {
         NeedArgs(a, 1, 1, "get KEY");
-        out_ << Get(a[0]) << '\n';
+        out_ << Get(a[0]) << std::endl;
     };
     commands_["state"] = [this](const Args& a) {
         NeedArgs(a, 0, 0, "state");
-        out_ << State() << '\n';
+        out_ << State() << std::endl;
+    };
+    // Whether the object is showing now, for a wrapper that answers what it sees.
+    commands_["shown"] = [this](const Args& a) {
+        NeedArgs(a, 1, 1, "shown PATH");
+        out_ << (FindPath(a[0]) ? "true" : "false") << std::endl;
     };
     commands_["tap"] = [this](const Args& a) {
         NeedArgs(a, 1, 1, "tap PATH");
@@ -193,6 +203,18 @@ Driver::Driver(DriverOptions options, std::ostream& out)
         const auto mode = services::AdStandIns::ParseMode(a[0]);
         if (!mode) throw CommandError("usage: ads fill|instant|empty|fail|skip");
         services::AdStandIns::SetMode(*mode);
+    };
+    // The store's review flow: answers well from now on, or fails its request or its launch.
+    commands_["review"] = [](const Args& a) {
+        using Failure = services::StoreReviewStandIn::Failure;
+        static const std::map<std::string, Failure> kModes{
+            {"ok", Failure::None}, {"fail-request", Failure::Request}, {"fail-launch", Failure::Launch}};
+        NeedArgs(a, 1, 1, "review ok|fail-request|fail-launch");
+        const auto mode = kModes.find(a[0]);
+        if (mode == kModes.end()) throw CommandError("usage: review ok|fail-request|fail-launch");
+        services::StoreReviewStandIn* review = services::StoreReviewStandIn::Current();
+        if (!review) throw CommandError("the store's review flow is not the stand-in");
+        review->failure = mode->second;
     };
     commands_["open"] = [this](const Args& a) {
         NeedArgs(a, 1, 1, "open CLASS");
@@ -210,6 +232,12 @@ Driver::Driver(DriverOptions options, std::ostream& out)
     samples_["NewRoleOnTrialUIPanel"] = [] {
         InternalUIRootUIPanel* root = InternalUIRootUIPanel::Instance.Get();
         if (NewRoleOnTrialUIPanel* offer = root ? root->GetNewRoleOnTrialUIPanel() : nullptr) offer->Show(false);
+    };
+
+    // The rate-us prompt as the push offer opens it, outside the scheduler's chain.
+    samples_["RateUsUIPanel"] = [] {
+        InternalUIRootUIPanel* root = InternalUIRootUIPanel::Instance.Get();
+        if (RateUsUIPanel* prompt = root ? root->GetRateUsUIPanel() : nullptr) prompt->Show(false);
     };
 
     // The run's state, the steering player and the landing log.
@@ -250,8 +278,38 @@ int Driver::Run(std::istream& script, std::ostream& err) {
     return 0;
 }
 
+// Runs the lines of another script, named relative to the script being run, as if they stood here.
+void Driver::Include(const std::string& name) {
+    if (includeDepth_ >= 8) throw CommandError("include nests too deeply");
+    const std::filesystem::path path = std::filesystem::path(options_.scriptDir) / name;
+    std::ifstream in(path);
+    if (!in) throw CommandError("cannot read " + path.string());
+    ++includeDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{includeDepth_};
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string code = Trim(StripComment(line));
+        if (code.empty()) continue;
+        try {
+            Execute(code);
+        } catch (const std::exception& e) {
+            throw CommandError(name + " line " + std::to_string(number) + ": " + code + ": " + e.what());
+        }
+    }
+}
+
 void Driver::Execute(const std::string& line) {
     const auto [name, rest] = SplitFirst(line);
+    if (name == "include") {
+        if (rest.empty()) throw CommandError("usage: include SCRIPT");
+        Include(rest);
+        return;
+    }
     // These take the rest of the line as one value, blanks included.
     if (name == "type") {
         if (rest.empty()) throw CommandError("usage: type TEXT");

@@ -25,6 +25,8 @@ struct DriverOptions {
     int width = 540;
     int height = 960;
     std::uint64_t seed = 1;  // for `monkey`
+    // Where `include` finds the scripts it names.
+    std::string scriptDir = ".";
 };
 
 class Driver {
@@ -58,6 +60,7 @@ private:
     void TapSomething(int choice);
     void Screenshot(const std::string& file);
     void Monkey(int actions);
+    void Include(const std::string& name);
     std::uint64_t NextRandom();
 
     DriverOptions options_;
@@ -68,6 +71,7 @@ private:
     std::uint64_t monkeyState_;
     std::unique_ptr<engine::Display> display_;
     std::unique_ptr<RunProbe> run_;
+    int includeDepth_ = 0;
 };
 
 // A command that failed, with its reason.

@@ -1,5 +1,5 @@
 // marimbola-drive: the whole game on a virtual clock, with no window and no sound device,
-// driven by a script. Only `get` and `state` print to standard output.
+// driven by a script. Only `get`, `shown` and `state` print to standard output.
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     drive::DriverOptions options;
     options.fps = fps;
     options.seed = seed;
+    if (script != "-") options.scriptDir = std::filesystem::path(script).parent_path().string();
+    if (options.scriptDir.empty()) options.scriptDir = ".";
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 16 ||
         options.height < 16) {
         std::cerr << "marimbola-drive: --size takes WIDTHxHEIGHT, e.g. 540x960\n";

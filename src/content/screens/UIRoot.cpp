@@ -12,6 +12,7 @@
 #include "content/screens/ScreenPieces.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/screens/SoundPanel.h"
+#include "content/screens/rewards/RewardLooks.h"
 #include "content/screens/shop/ShopLooks.h"
 #include "content/screens/songs/SongLooks.h"
 #include "engine/assets/Resources.h"
@@ -64,11 +65,11 @@ std::vector<engine::Template> PanelTemplates() {
     list[8] = Panel("SetUIPanel", SettingsPanel);
     list[9] = Panel("NewMusicListUIPanel", SongListPanel);
     list[10] = Panel("NewSkinUIPanel", SkinPanel);
-    list[11] = MetaPanel<DailyRewardUIPanel>("DailyRewardUIPanel", 365);
-    list[12] = MetaPanel<LoginRewardUIPanel>("LoginRewardUIPanel", 224);
-    list[13] = MetaPanel<PushUIPanel>("PushUIPanel", 345);
-    list[14] = MetaPanel<ChallengeLevelUIPanel>("ChallengeLevelUIPanel", 350);
-    list[15] = MetaPanel<RateUsUIPanel>("RateUsUIPanel", 360);
+    list[11] = Panel("DailyRewardUIPanel", DailyRewardPanel);
+    list[12] = Panel("LoginRewardUIPanel", LoginRewardPanel);
+    list[13] = Panel("PushUIPanel", PushPanel);
+    list[14] = Panel("ChallengeLevelUIPanel", ChallengePanel);
+    list[15] = Panel("RateUsUIPanel", RateUsPanel);
     list[16] = MetaPanel<NewRoleUIPanel>("NewRoleUIPanel", 340);
     list[17] = Panel("NewRoleOnTrialUIPanel", TrialPanel);
     list[18] = Panel("TokensUIPanel", CoinBar);
@@ -77,7 +78,7 @@ std::vector<engine::Template> PanelTemplates() {
     list[23] = MetaPanel<BuildLoading>("BuildLoading", 218);
     list[24] = Panel("AudioUIPanel", SoundPanel);
     list[25] = Panel("NewRoleShopUIPanel", ShopPanel);
-    list[26] = MetaPanel<GoLuckyDraw>("GoLuckyDraw", 226);
+    list[26] = Panel("GoLuckyDraw", LuckySpinPanel);
     list[27] = MetaPanel<LuckyBonusUIPanel>("LuckyBonusUIPanel", 226);
     list[28] = MetaPanel<StarRewardUIPanel>("StarRewardUIPanel", 380);
     list[29] = Panel("PopMusicUIPanel", PopMusicPanel);

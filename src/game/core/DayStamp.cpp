@@ -14,8 +14,9 @@ std::string Of(const engine::DateTime& time) { return fmt::format("{}_{}_{}", ti
 std::string Today() { return Of(engine::Clock::Now()); }
 
 std::optional<engine::DateTime> Parse(std::string_view stamp) {
+    // Only the date counts: a stamp may carry the time of day after it (the lucky spin's does).
     const auto parts = Split(stamp);
-    if (parts.size() != 3) return std::nullopt;
+    if (parts.size() < 3) return std::nullopt;
     const auto year = StoredText::ParseInt(parts[0]);
     const auto month = StoredText::ParseInt(parts[1]);
     const auto day = StoredText::ParseInt(parts[2]);
@@ -37,6 +38,15 @@ int WholeDaysBetween(const engine::DateTime& since, const engine::DateTime& now)
 bool IsNewDay(std::string_view stamp) {
     const auto midnight = Parse(stamp);
     return !midnight || WholeDaysBetween(*midnight, engine::Clock::Now()) > 0;
+}
+
+bool IsNewDay(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (!text.empty()) text += '_';
+        text += part;
+    }
+    return IsNewDay(std::string_view(text));
 }
 
 std::vector<std::string> Split(std::string_view text) {

@@ -47,6 +47,12 @@ struct LandReward {
 
 struct LoginBonus {
     LandReward OneDay, TwoDay, ThreeDay, FourDay, FiveDay, SixDay, SevenDay;
+
+    // The day record of index 0 to 6; none for any other index.
+    const LandReward* LoginBonusData(int index) const {
+        const LandReward* days[] = {&OneDay, &TwoDay, &ThreeDay, &FourDay, &FiveDay, &SixDay, &SevenDay};
+        return index >= 0 && index < 7 ? days[index] : nullptr;
+    }
 };
 
 struct GuagualeReward {

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/framework/InternalUIRootUIPanel.h"
 #include "services/ads/AdStandIns.h"
+#include "services/review/StoreReviewStandIn.h"
 
 using namespace engine;
 
@@ -215,6 +216,18 @@ TEST_F(DriverTest, AdsSetsHowTheStandInsAdsBehave) {
     EXPECT_EQ(Run("ads sometimes\n"), 1);
     EXPECT_NE(err.str().find("usage: ads fill|instant|empty|fail|skip"), std::string::npos) << err.str();
     EXPECT_EQ(services::AdStandIns::Mode(), services::AdMode::Instant);
+}
+
+TEST_F(DriverTest, ShownAnswersForAPathAndReviewSetsHowTheStoreAnswers) {
+    auto& panel = GameObject::Create("RateUsUIPanel");
+    GameObject::Create("submitButton", &panel.transform());
+    ASSERT_EQ(Run("shown RateUsUIPanel/submitButton\nshown RateUsUIPanel/getButton\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "true\nfalse\n");
+
+    ASSERT_EQ(Run("review fail-launch\n"), 0) << err.str();
+    EXPECT_EQ(services::StoreReviewStandIn::Current()->failure, services::StoreReviewStandIn::Failure::Launch);
+    EXPECT_EQ(Run("review never\n"), 1);
+    EXPECT_NE(err.str().find("usage: review ok|fail-request|fail-launch"), std::string::npos) << err.str();
 }
 
 TEST_F(DriverTest, OpenShowsTheAdTestPanelWithItsButtons) {

@@ -1,7 +1,6 @@
 // The won-song pop-up: a card with "New song!", the cover with its preview button (the spectrum
 // ring round it while it plays), the song's name and the button that takes it.
 
-#include "content/screens/ScreenArt.h"
 #include "content/screens/ScreenPieces.h"
 #include "content/screens/songs/SongLooks.h"
 #include "engine/audio/AudioSource.h"
@@ -37,24 +36,12 @@ engine::GameObject& PopMusicPanel(engine::Transform* parent) {
     TableTitle(card, kNewSong, "New song!", {760, 130}, 90).At(0, 390);
 
     auto& cover = Spot(card, "Cover", Vec2(kCover), {0, 90});
-    auto& playing = Spot(cover, "PlayMusicRawImage", Vec2(kRing));
-    auto& raw = playing.gameObject().AddComponent<ui::RawImage>();
-    raw.raycastTarget = false;
-    panel.PlayMusicRawImage = &raw;
-    panel.texture2D = songs::RingPicture();
-    playing.gameObject().SetActive(false);
-    auto& disc = Spot(cover, "Disc", Vec2(kCover));
-    Picture(disc, kit::Art::Get().Sprite("kit/round"), palette::Plum);
-    auto& icon = Spot(cover, "iconImage", Vec2(kCover - 24));
-    panel.iconImage = &Picture(icon, kit::Art::Get().Sprite("kit/note"));
-    auto play = kit::RoundButton(cover, "playButton", "kit/note", 110);
-    play.Anchor(1, 0).At(20, -10);
-    panel.playButton = play.get();
-    auto& loading = Spot(cover, "goDowload", Vec2(kCover + 20));
-    Picture(loading, art::Spinner(kCover + 20), palette::Pink);
-    loading.gameObject().AddComponent<songs::Spin>();
-    loading.gameObject().SetActive(false);
-    panel.goDowload = &loading.gameObject();
+    const songs::PreviewCover parts = songs::PreviewCoverParts(cover, "iconImage", kCover, kRing);
+    panel.PlayMusicRawImage = parts.ringImage;
+    panel.texture2D = parts.ringPicture;
+    panel.iconImage = parts.icon;
+    panel.playButton = parts.playButton;
+    panel.goDowload = parts.loading;
 
     auto name = kit::Label(card, "", {760, 90}, 64, palette::Ink);
     name.At(0, -160);

@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/data/datatable_level.h"
+#include "game/meta/rewards/Shuffle.h"
 
 namespace engine {
 class Animator;
@@ -79,6 +80,10 @@ public:
     void Stop() { OnStopClick(); }
     void ResetData();
     static int RotationAngle(int num) { return num >= 1 && num <= 5 ? kSectorAngle * num : 0; }
+    template <class List>
+    static List& Shuffle(List& list) {
+        return ::Shuffle(list);
+    }
     void InputText() {}
     float GetCurClockwiseAngle() const;
     State CurState() const { return _state; }

@@ -7,8 +7,13 @@
 #include "game/meta/rewards/Shuffle.h"
 
 int WeightedPick(std::span<const int> weights) {
-    // A pool with one entry per unit of weight, shuffled, then one position drawn.
     std::vector<int> pool;
+    return WeightedPick(weights, pool);
+}
+
+int WeightedPick(std::span<const int> weights, std::vector<int>& pool) {
+    // A pool with one entry per unit of weight, shuffled, then one position drawn.
+    pool.clear();
     for (std::size_t i = 0; i < weights.size(); ++i) {
         for (int n = 0; n < weights[i]; ++n) pool.push_back(static_cast<int>(i));
     }

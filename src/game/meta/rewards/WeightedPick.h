@@ -3,5 +3,8 @@
 // of the weights. Negative weights count as 0; -1 when no weight is above 0.
 
 #include <span>
+#include <vector>
 
 int WeightedPick(std::span<const int> weights);
+// The same pick with the caller's list for the pool, emptied first.
+int WeightedPick(std::span<const int> weights, std::vector<int>& pool);

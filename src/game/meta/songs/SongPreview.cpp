@@ -24,7 +24,7 @@ constexpr int kFailed = 3;
 }  // namespace
 
 void SongPreview::Start(engine::Component& owner, const std::string& songKey, Report report, Steps steps) {
-    AnalyticsUtility::Track_Song_Play_Click(report.id, report.name, report.ctype, report.lockt);
+    if (steps.songReports) AnalyticsUtility::Track_Song_Play_Click(report.id, report.name, report.ctype, report.lockt);
     Release();
     if (steps.stopOwnerRoutines) {
         owner.StopAllRoutines();
@@ -64,11 +64,12 @@ engine::Routine SongPreview::LoadClip(std::string address, Report report, Steps 
         if (std::shared_ptr<engine::AudioClip> clip = load.result()) {
             if (download) AnalyticsUtility::Track_Resource_Update(kLoaded, kClipResource, address, size);
             if (steps.play) steps.play(std::move(clip));
-            AnalyticsUtility::Track_Song_Play(report.id, report.name, report.ctype, report.lockt);
+            if (steps.songReports)
+                AnalyticsUtility::Track_Song_Play(report.id, report.name, report.ctype, report.lockt);
         }
     } else {
         if (download) AnalyticsUtility::Track_Resource_Update(kFailed, kClipResource, address, size, load.error());
-        if (download || steps.alwaysReportFailure) {
+        if (steps.songReports && (download || steps.alwaysReportFailure)) {
             AnalyticsUtility::Track_Song_Play_Failed(report.id, report.name, report.ctype, report.lockt);
         }
         if (steps.failed) steps.failed();

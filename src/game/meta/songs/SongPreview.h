@@ -45,6 +45,8 @@ public:
         bool alwaysReportFailure = false;
         // Stop every routine of the owner before loading; otherwise only the previous preview load.
         bool stopOwnerRoutines = true;
+        // Send the song events (play click, play, failed play); the download reports go out anyway.
+        bool songReports = true;
     };
 
     // Reports the play click, releases the clip loaded before, stops the routines of `owner` that
