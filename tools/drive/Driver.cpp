@@ -15,6 +15,9 @@
 #include "content/ads/AdScreensView.h"
 #include "content/run/authoring/EditingAids.h"
 #include "content/screens/framework/FrameworkSamples.h"
+#include "content/screens/guide/GuideSamples.h"
+#include "content/screens/rewards/BonusSamples.h"
+#include "content/screens/rewards/DiceBoardLook.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -30,6 +33,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/meta/rewards/RateUsUIPanel.h"
 #include "game/meta/shop/NewRoleOnTrialUIPanel.h"
+#include "game/meta/shop/NewRoleUIPanel.h"
 #include "game/ui/framework/InternalUIRootUIPanel.h"
 #include "services/ads/AdStandIns.h"
 #include "services/review/StoreReviewStandIn.h"
@@ -228,6 +232,8 @@ Driver::Driver(DriverOptions options, std::ostream& out)
     samples_["UIViewPager"] = [] { content::screens::OpenViewPagerSample(); };
     samples_["ComboUIPanel"] = [] { content::screens::OpenComboBadgesSample(); };
     samples_["EditorRhythmLine"] = [] { content::run::OpenEditingAids(); };
+    samples_["GuideMask"] = [] { content::screens::OpenGuideSample(); };
+    samples_["RectGuidance"] = [] { content::screens::OpenRectGuidanceSample(); };
     // Opened by the pop-up scheduler alone, which does not open offers yet.
     samples_["NewRoleOnTrialUIPanel"] = [] {
         InternalUIRootUIPanel* root = InternalUIRootUIPanel::Instance.Get();
@@ -239,6 +245,21 @@ Driver::Driver(DriverOptions options, std::ostream& out)
         InternalUIRootUIPanel* root = InternalUIRootUIPanel::Instance.Get();
         if (RateUsUIPanel* prompt = root ? root->GetRateUsUIPanel() : nullptr) prompt->Show(false);
     };
+
+    // Complete, but no control opens them.
+    samples_["LuckyBonusUIPanel"] = [] { content::screens::OpenLuckyBonusSample(); };
+    samples_["StarRewardUIPanel"] = [] { content::screens::OpenStarRewardSample(); };
+    samples_["ScratchCardManager"] = [] { content::screens::OpenScratchCardSample(); };
+
+    // The role carousel, opened from the home screen as its only caller would; and the dice board,
+    // which has no rules yet.
+    samples_["NewRoleUIPanel"] = [] {
+        InternalUIRootUIPanel* root = InternalUIRootUIPanel::Instance.Get();
+        if (NewRoleUIPanel* carousel = root ? root->GetNewRoleUIPanel() : nullptr) {
+            carousel->Show(root->GetInternalStartUIPanel());
+        }
+    };
+    samples_["PlayDiceUIPanel"] = [] { content::screens::OpenDiceBoardSample(); };
 
     // The run's state, the steering player and the landing log.
     run_ = std::make_unique<RunProbe>(options_.height);

@@ -38,6 +38,7 @@ constexpr int kTwoHearts = 231;
 constexpr int kDragToSteer = 236;
 constexpr int kLandOnTheBeat = 237;
 constexpr int kNoVideo = 219;
+constexpr int kCatHouse = 602;
 constexpr int kDifficultyTexts[] = {232, 233, 234};
 
 // The top of the screen, in units below its upper edge.
@@ -253,6 +254,12 @@ void Offers(ui::RectTransform& root, InternalStartPlayUIPanel& panel) {
     Localise(tips.get(), kNoVideo);
     panel.goActivitesTips = &tips.gameObject();
     tips.gameObject().SetActive(false);
+
+    // Over the holiday song and clear of its tip.
+    auto house = kit::IconButton(root, "catHouseButton", "kit/house", "Cat house", kit::Pink, 130);
+    house.Anchor(0, 0).At(60, kOffersRow + 330);
+    LocaliseButton(house.get(), kCatHouse);
+    panel.catHouseButton = house.get();
 }
 
 // The first-run guide: how to steer, over a dim screen; its buttons close it.

@@ -6,12 +6,13 @@
 #include "content/screens/HomeScreen.h"
 #include "content/screens/Hud.h"
 #include "content/screens/LoadSpinner.h"
-#include "content/screens/MetaPanels.h"
 #include "content/screens/RunEffects.h"
 #include "content/screens/RunPanels.h"
 #include "content/screens/ScreenPieces.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/screens/SoundPanel.h"
+#include "content/screens/cathouse/CatHouseLooks.h"
+#include "content/screens/guide/GuideLook.h"
 #include "content/screens/rewards/RewardLooks.h"
 #include "content/screens/shop/ShopLooks.h"
 #include "content/screens/songs/SongLooks.h"
@@ -19,23 +20,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/meta/cathouse/BuildLoading.h"
-#include "game/meta/cathouse/CatHouseBuildingUIPanel.h"
-#include "game/meta/challenge/ChallengeLevelUIPanel.h"
-#include "game/meta/rewards/DailyRewardUIPanel.h"
-#include "game/meta/rewards/GoLuckyDraw.h"
-#include "game/meta/rewards/LoginRewardUIPanel.h"
-#include "game/meta/rewards/LuckyBonusUIPanel.h"
-#include "game/meta/rewards/PushUIPanel.h"
-#include "game/meta/rewards/RateUsUIPanel.h"
-#include "game/meta/rewards/StarRewardUIPanel.h"
-#include "game/meta/shop/NewRoleOnTrialUIPanel.h"
-#include "game/meta/shop/NewRoleShopUIPanel.h"
-#include "game/meta/shop/NewRoleUIPanel.h"
-#include "game/meta/shop/NewSkinUIPanel.h"
-#include "game/meta/songs/NewMusicListUIPanel.h"
-#include "game/meta/songs/PopMusicUIPanel.h"
-#include "game/meta/songs/SearchMusicUIPanel.h"
 #include "game/ui/framework/InternalUIRootUIPanel.h"
 
 namespace content::screens {
@@ -70,17 +54,17 @@ std::vector<engine::Template> PanelTemplates() {
     list[13] = Panel("PushUIPanel", PushPanel);
     list[14] = Panel("ChallengeLevelUIPanel", ChallengePanel);
     list[15] = Panel("RateUsUIPanel", RateUsPanel);
-    list[16] = MetaPanel<NewRoleUIPanel>("NewRoleUIPanel", 340);
+    list[16] = Panel("NewRoleUIPanel", RoleCarouselPanel);
     list[17] = Panel("NewRoleOnTrialUIPanel", TrialPanel);
     list[18] = Panel("TokensUIPanel", CoinBar);
     list[19] = Panel("GoldUIPanel", GetCoinsPanel);
-    list[22] = MetaPanel<CatHouseBuildingUIPanel>("CatHouseBuildingUIPanel", 235);
-    list[23] = MetaPanel<BuildLoading>("BuildLoading", 218);
+    list[22] = Panel("CatHouseBuildingUIPanel", CatHousePanel);
+    list[23] = Panel("BuildLoading", BuildLoadingPanel);
     list[24] = Panel("AudioUIPanel", SoundPanel);
     list[25] = Panel("NewRoleShopUIPanel", ShopPanel);
     list[26] = Panel("GoLuckyDraw", LuckySpinPanel);
-    list[27] = MetaPanel<LuckyBonusUIPanel>("LuckyBonusUIPanel", 226);
-    list[28] = MetaPanel<StarRewardUIPanel>("StarRewardUIPanel", 380);
+    list[27] = Panel("LuckyBonusUIPanel", LuckyBonusPanel);
+    list[28] = Panel("StarRewardUIPanel", StarRewardPanel);
     list[29] = Panel("PopMusicUIPanel", PopMusicPanel);
     list[30] = Panel("SearchMusicUIPanel", SearchPanel);
     return list;

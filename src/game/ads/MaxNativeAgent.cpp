@@ -10,6 +10,7 @@
 #include "game/core/LogManager.h"
 #include "game/core/StaticState.h"
 #include "services/ServiceConfig.h"
+#include "services/ads/MainThreadQueue.h"
 
 namespace {
 
@@ -99,13 +100,14 @@ void MaxNativeAgent::Load() {
 }
 
 void MaxNativeAgent::ClearShowCallbacks() {
-    OnRewardHide = OnRewardRewarded = OnInterstitialHide = OnNativeClosed = nullptr;
+    OnRewardHide = OnRewardRewarded = OnInterstitialHide = OnNativeClosed = OnDisplayFilail = nullptr;
 }
 
-void MaxNativeAgent::ShowAsRv(const Callback& onDisplay, const Callback&, Callback onHide, Callback onRewarded,
-                              const std::string& ctype) {
+void MaxNativeAgent::ShowAsRv(const Callback& onDisplay, const Callback& onDisplayFilail, Callback onHide,
+                              Callback onRewarded, const std::string& ctype) {
     ClearShowCallbacks();
     Run(onDisplay);
+    OnDisplayFilail = onDisplayFilail;
     OnRewardHide = std::move(onHide);
     OnRewardRewarded = std::move(onRewarded);
     nativeCtype = ctype;
@@ -113,10 +115,11 @@ void MaxNativeAgent::ShowAsRv(const Callback& onDisplay, const Callback&, Callba
     Show();
 }
 
-void MaxNativeAgent::ShowAsInter(const Callback& onDisplay, const Callback&, Callback onHide,
+void MaxNativeAgent::ShowAsInter(const Callback& onDisplay, const Callback& onDisplayFilail, Callback onHide,
                                  const std::string& ctype) {
     ClearShowCallbacks();
     Run(onDisplay);
+    OnDisplayFilail = onDisplayFilail;
     OnInterstitialHide = std::move(onHide);
     nativeCtype = ctype;
     nativeAdsType = "AdInter";
@@ -148,7 +151,13 @@ void MaxNativeAgent::Show() {
     const MaxNativeAdData ad = cacheAd.value_or(MaxNativeAdData{});
     AnalyticsUtility::Track_Ads_Native(nativeAdsType, ::ToString(Format), ad.network, ad.precision, "USD", ad.revenue,
                                        UnitId, SecondsSinceLastClose(), ::ToString(From), nativeCtype);
-    if (maxNativeAndroid) maxNativeAndroid->Show();
+    if (maxNativeAndroid && !maxNativeAndroid->Show()) {
+        // Heard in the next frame, as a close would be, once this show has been set up.
+        const engine::Ref<const engine::Lifetime> alive(this);
+        services::MainThreadQueue::Post([this, alive] {
+            if (alive) ShowFailed();
+        });
+    }
     if (IsMeta() && !HasPlayedMeta()) HasPlayedMeta(true);
     showing = true;
     OnADStart("native");
@@ -198,6 +207,15 @@ void MaxNativeAgent::Closed(bool byUser) {
     Run(OnNativeClosed);
     lastNativeCloseTime = engine::Time::time();
     showing = false;
+}
+
+void MaxNativeAgent::ShowFailed() {
+    OnADClosed();
+    showing = false;
+    Load();
+    NativeLog(" show failed");
+    Run(OnDisplayFilail);
+    Run(OnNativeClosed);
 }
 
 void MaxNativeAgent::Expired() {

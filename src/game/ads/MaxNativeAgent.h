@@ -45,7 +45,8 @@ public:
     std::string Source() const { return cacheAd ? cacheAd->network : std::string(); }
     std::string Precision() const { return cacheAd ? cacheAd->precision : std::string(); }
 
-    // `onDisplayFilail` is not used: the plugin reports no display failure.
+    // A show that cannot happen ends, in the next frame, through `onDisplayFilail` of a rewarded or
+    // interstitial show and through the close callback of a plain native one, so no caller waits.
     void ShowAsRv(const Callback& onDisplay, const Callback& onDisplayFilail, Callback onHide, Callback onRewarded,
                   const std::string& ctype);
     void ShowAsInter(const Callback& onDisplay, const Callback& onDisplayFilail, Callback onHide,
@@ -61,7 +62,7 @@ public:
     std::string nativeCtype;
     std::optional<MaxNativeAdData> cacheAd;
     std::unique_ptr<MaxNativeAndroid> maxNativeAndroid;
-    Callback OnRewardHide, OnRewardRewarded, OnInterstitialHide, OnNativeClosed;
+    Callback OnRewardHide, OnRewardRewarded, OnInterstitialHide, OnNativeClosed, OnDisplayFilail;
 
 private:
     void ClearShowCallbacks();
@@ -75,5 +76,6 @@ private:
     void LoadFailed(const std::string& error);
     void Clicked(const std::string& payload);
     void Closed(bool byUser);
+    void ShowFailed();
     void Expired();
 };

@@ -36,16 +36,16 @@ bool MaxNativeAndroid::CanShow() {
     }
 }
 
-void MaxNativeAndroid::Show() {
+bool MaxNativeAndroid::Show() {
     try {
         if (plugin->canShow()) {
             plugin->show();
-            return;
+            return true;
         }
         LogManager::LogWarning("TarnAds  MaxNative " + services::ServiceConfig::Masked(ID) +
                                " show: no ad can be shown");
     } catch (const services::DeviceCallError& e) {
         LogManager::LogWarning("TarnAds  MaxNative " + services::ServiceConfig::Masked(ID) + " show: " + e.what());
     }
-    nativeCallBack->onAdClosed(false);
+    return false;
 }

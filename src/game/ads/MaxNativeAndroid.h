@@ -1,7 +1,7 @@
 #pragma once
 // The wrapper of one native-ad plugin object: made with the unit id, the current activity and the
-// callback object, it forwards "load", "canShow" and "show". A show that cannot happen is reported
-// the way the plugin reports a close the player did not make, so that no caller waits for good.
+// callback object, it forwards "load", "canShow" and "show". The plugin itself reports no failure to
+// show, so Show says whether the show was asked for.
 
 #include <memory>
 #include <string>
@@ -19,7 +19,8 @@ public:
 
     void Load();
     bool CanShow();
-    void Show();
+    // False when no ad could be shown: the plugin had none ready, or its call failed.
+    bool Show();
 
     services::DeviceObject playerClass;  // the host's activity class
     std::unique_ptr<services::NativeAdObject> plugin;

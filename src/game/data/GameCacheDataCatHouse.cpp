@@ -13,20 +13,20 @@ namespace {
 int GetKey(const std::string& key, int def = 0) { return engine::Settings::GetInt(key, def); }
 void SetKey(const std::string& key, int value) { engine::Settings::SetInt(key, value); }
 
-std::string BuildingFloorKey(int floor) { return fmt::format("BuildingFloor_{}_", floor); }
-std::string FurnitureUnLockKey(int floor) { return fmt::format("FurnitureUnLock_{}_", floor); }
+std::string BuildingFloorKey(int floor) { return fmt::format("BuildingFloor_{0}_", floor); }
+std::string FurnitureUnLockKey(int floor) { return fmt::format("FurnitureUnLock_{0}_", floor); }
 std::string FurnitureTypeUnLockKey(int number, int floor, std::string_view type) {
-    return fmt::format("FurnitureTypeUnLock_{}_{}_{}_", number, floor, type);
+    return fmt::format("FurnitureTypeUnLock_{0}_{1}_{2}_", number, floor, type);
 }
 std::string SelectedFurnitureTypeKey(int floor, std::string_view type) {
-    return fmt::format("SelectedFurnitureType_{}_{}_", floor, type);
+    return fmt::format("SelectedFurnitureType_{0}_{1}_", floor, type);
 }
 std::string AdUnlockFurnitureTypeKey(int floor, std::string_view type) {
-    return fmt::format("AdUnlockFurnitureType_{}_{}_", floor, type);
+    return fmt::format("AdUnlockFurnitureType_{0}_{1}_", floor, type);
 }
-std::string CatsUnlockTypeKey(int floor, int id) { return fmt::format("CatsUnlockType_{}_{}_", floor, id); }
-std::string CatsSelectedTypeKey(int floor, int id) { return fmt::format("CatsSelectedType_{}_{}_", floor, id); }
-std::string CatsAdNumberKey(int floor, int id) { return fmt::format("CatsAdNumber_{}_{}_", floor, id); }
+std::string CatsUnlockTypeKey(int floor, int id) { return fmt::format("CatsUnlockType_{0}_{1}_", floor, id); }
+std::string CatsSelectedTypeKey(int floor, int id) { return fmt::format("CatsSelectedType_{0}_{1}_", floor, id); }
+std::string CatsAdNumberKey(int floor, int id) { return fmt::format("CatsAdNumber_{0}_{1}_", floor, id); }
 
 }  // namespace
 

@@ -269,6 +269,21 @@ TEST_F(Screens, PlayStartsTheRunOnlyAfterTheScreenHasSettledAndNeverDuringTheGui
     EXPECT_FLOAT_EQ(hud->progressScoreUIPanel->transform().localScale().x, 1.0f) << "the bar comes in";
 }
 
+TEST_F(Screens, TheSongButtonEndsTheSongListTutorialOverlayOnlyAtItsFirstStep) {
+    Open();
+    for (const int step : {0, 1, 2}) {
+        SCOPED_TRACE(step);
+        Store().MusicGuide.Set(step);
+        const engine::Ref<GuideMask> overlay(root->GetFetgoGuideHolder());
+        ASSERT_TRUE(overlay);
+        home->MusicButtonClick();
+        Frame();
+        EXPECT_EQ(!overlay, step == 1);
+        EXPECT_EQ(Store().MusicGuide.Get(), step == 1 ? 2 : step);
+    }
+    EXPECT_TRUE(root->GetFetgoGuideHolder()) << "a fresh overlay after the old one went";
+}
+
 TEST_F(Screens, APlayTapInReviveModeResumesTheRunOnlyOnceTheReviveIsReady) {
     Open();
     Wait(0.6);

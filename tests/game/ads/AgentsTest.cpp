@@ -279,7 +279,7 @@ TEST_F(AgentsTest, ANativeCloseRunsItsCallbacksInOrderAndCountsItsCooldown) {
     EXPECT_EQ(loadsAtClose, loadsBefore + 1) << "the next ad is asked for before the screen hears";
 }
 
-TEST_F(AgentsTest, ANativeShowThatCannotHappenEndsAsACloseTheyDidNotMake) {
+TEST_F(AgentsTest, ANativeShowThatCannotHappenEndsAsADisplayFailure) {
     ADs& ads = Started();
     MaxNativeAgent& native = *ads.MaxNatives[1];
     FakeNativeObject* object = plugin->objects.at(native.UnitId);
@@ -290,14 +290,24 @@ TEST_F(AgentsTest, ANativeShowThatCannotHappenEndsAsACloseTheyDidNotMake) {
         object->showThrows = throws;
         if (!throws) object->loaded = false;
         std::vector<std::string> heard;
-        native.ShowAsInter([&] { heard.push_back("display"); }, nullptr, [&] { heard.push_back("hide"); }, "Only");
+        native.ShowAsInter([&] { heard.push_back("display"); }, [&] { heard.push_back("display failed"); },
+                           [&] { heard.push_back("hide"); }, "Only");
         Frame();
-        EXPECT_EQ(heard, (std::vector<std::string>{"display", "hide"}));
+        EXPECT_EQ(heard, (std::vector<std::string>{"display", "display failed"}));
         EXPECT_FALSE(MaxNativeAgent::showing);
         EXPECT_FALSE(BaseADAgent::FullScreenBusy());
         EXPECT_EQ(GameCacheData::Instance->Quit_Type.Get(), "level");
         object->showThrows = false;
     }
+    // A plain native ad has no failure to report: its screen hears a close.
+    NativeLoaded(1, 0.01);
+    object->showThrows = true;
+    bool closed = false;
+    native.ShowNative(
+        "AdSleep", [&] { closed = true; }, "PriceSuc");
+    Frame();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(BaseADAgent::FullScreenBusy());
 }
 
 TEST_F(AgentsTest, TheFirstMetaAdThroughAUnitSetsItsMarkForGood) {

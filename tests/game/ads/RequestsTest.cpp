@@ -102,7 +102,7 @@ TEST_F(RequestsTest, ARewardedRequestEndsOnceHoweverTheAdBehaves) {
         {"nothing ready", Via::Nothing, {}, {0, 0, 1, 0, 0, 0}},
         {"native seen through", Via::Native, {Sdk::CloseSeen}, {1, 1, 0, 1, 0, 0}},
         {"native closed early", Via::Native, {Sdk::CloseEarly}, {0, 1, 0, 1, 0, 0}},
-        {"native cannot show", Via::Native, {Sdk::ShowThrows}, {0, 1, 0, 1, 0, 0}},
+        {"native cannot show", Via::Native, {Sdk::ShowThrows}, {0, 0, 0, 1, 1, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

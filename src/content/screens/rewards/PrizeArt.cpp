@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/kit/PassingTip.h"
 #include "content/screens/ScreenArt.h"
 #include "content/screens/ScreenPieces.h"
 #include "content/screens/rewards/RewardLooks.h"
@@ -14,7 +15,6 @@
 #include "content/screens/songs/SongLooks.h"
 #include "content/startup/Drawing.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -34,22 +34,6 @@ const Color kCoinShade = Color::Hex(0xe8a21a);
 // Pixels per drawing unit: the piles are drawn on a 100-unit square at about twice the canvas size.
 constexpr float kSharp = 2.4f;
 constexpr int kNoVideo = 219;
-
-// A tip that goes by itself a little after it shows.
-class BriefTip final : public engine::Component {
-public:
-    float seconds = 2.5f;
-
-protected:
-    void OnEnable() override { shown_ = 0; }
-    void Update() override {
-        shown_ += engine::Time::unscaledDeltaTime();
-        if (shown_ >= seconds) gameObject().SetActive(false);
-    }
-
-private:
-    float shown_ = 0;
-};
 
 void Coin(Drawing& d, Vec2 centre, float radius) {
     d.Ellipse(centre + Vec2(0, radius * 0.12f), {radius, radius}, kCoinRim);
@@ -153,7 +137,7 @@ engine::GameObject& PassingNoVideoTip(engine::ui::RectTransform& parent, const c
     Localise(tip.get(), kNoVideo);
     tip.At(at.x, at.y);
     tip.gameObject().SetName(name);
-    tip.gameObject().AddComponent<BriefTip>();
+    tip.gameObject().AddComponent<kit::PassingTip>();
     tip.gameObject().SetActive(false);
     return tip.gameObject();
 }

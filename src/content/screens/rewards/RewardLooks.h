@@ -37,6 +37,9 @@ engine::GameObject& ChallengePanel(engine::Transform* parent);
 engine::GameObject& LuckySpinPanel(engine::Transform* parent);
 engine::GameObject& DailyRewardPanel(engine::Transform* parent);
 engine::GameObject& LoginRewardPanel(engine::Transform* parent);
+// The lucky bonus (LuckyBonusLook.cpp) and the star reward pop-up (StarRewardLook.cpp).
+engine::GameObject& LuckyBonusPanel(engine::Transform* parent);
+engine::GameObject& StarRewardPanel(engine::Transform* parent);
 
 namespace rewards {
 

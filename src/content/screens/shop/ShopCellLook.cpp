@@ -2,10 +2,10 @@
 // buttons (select, buy with coins, watch videos), and the two tips its buttons can raise.
 
 #include "content/screens/shop/ShopCellLook.h"
+#include "content/kit/PassingTip.h"
 #include "content/screens/ScreenPieces.h"
 #include "content/screens/shop/ShopLooks.h"
 #include "engine/core/GameObject.h"
-#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,21 +25,6 @@ constexpr int kNotEnoughCoins = 288;
 constexpr int kNoVideo = 219;
 constexpr int kNew = 304;
 constexpr int kOneVideo = 30;
-
-// A tip that shows for a while each time it is switched on, then goes.
-class BriefTip final : public engine::Component {
-public:
-    float seconds = 1.2f;
-
-protected:
-    void OnEnable() override { StartRoutine(Hold()); }
-
-private:
-    engine::Routine Hold() {
-        co_await engine::Seconds(seconds);
-        gameObject().SetActive(false);
-    }
-};
 
 // Shades a picture while its object shows: the lock's veil dims the head under it.
 class DuskWhileShown final : public engine::Component {
@@ -63,7 +48,7 @@ engine::GameObject& Tip(ui::RectTransform& cell, const char* name, int id, const
     Localise(tip.get(), id);
     tip.At(0, -36);
     tip.gameObject().SetName(name);
-    tip.gameObject().AddComponent<BriefTip>();
+    tip.gameObject().AddComponent<kit::PassingTip>().seconds = 1.2f;
     tip.gameObject().SetActive(false);
     return tip.gameObject();
 }

@@ -24,6 +24,8 @@ namespace content::screens {
 engine::GameObject& ShopPanel(engine::Transform* parent);
 engine::GameObject& SkinPanel(engine::Transform* parent);
 engine::GameObject& TrialPanel(engine::Transform* parent);
+// The role carousel (RoleCarouselLook.cpp).
+engine::GameObject& RoleCarouselPanel(engine::Transform* parent);
 
 namespace shop {
 

@@ -9,6 +9,7 @@
 #include "game/ads/AdvertisingVideoController.h"
 #include "game/analytics/AnalyticsUtility.h"
 #include "game/data/GameCacheData.h"
+#include "game/meta/cathouse/BuildLoading.h"
 #include "game/meta/challenge/ChallengeLevelUIPanel.h"
 #include "game/meta/guide/GuideMask.h"
 #include "game/meta/rewards/AutoUIPanelController.h"
@@ -80,6 +81,7 @@ void InternalStartPlayUIPanel::Start() {
     wire(challengeLevelButton, &InternalStartPlayUIPanel::ChallengeLevelButtonClick);
     wire(activitesButton, &InternalStartPlayUIPanel::ActivitesButtonClick);
     wire(goLuckyDraw, &InternalStartPlayUIPanel::GoLuckyDrawClick);
+    wire(catHouseButton, &InternalStartPlayUIPanel::CatHouseButtonClick);
     if (patternUIToggleRoot) patternUIToggleRoot->onToggleSelect = [this](int index) { PatternSelected(index); };
 }
 
@@ -200,7 +202,7 @@ void InternalStartPlayUIPanel::ShowMenu(bool isDeath) {
         isGuide = true;
         SetActive(goGuide, true);
         for (const auto* button : {&musicButton, &shopButton, &setButton, &loginRewardButton, &goLuckyDraw,
-                                   &challengeLevelButton, &playDiceButton}) {
+                                   &challengeLevelButton, &playDiceButton, &catHouseButton}) {
             SetShown(*button, false);
         }
         SetActive(goLevelProgress, false);
@@ -219,7 +221,7 @@ void InternalStartPlayUIPanel::ShowMenu(bool isDeath) {
     }
     if (IsChallenge(store)) {
         for (const auto* button : {&musicButton, &shopButton, &setButton, &loginRewardButton, &challengeLevelButton,
-                                   &activitesButton, &goLuckyDraw, &playDiceButton}) {
+                                   &activitesButton, &goLuckyDraw, &playDiceButton, &catHouseButton}) {
             SetShown(*button, false);
         }
         SetActive(goLevelProgress, false);
@@ -365,6 +367,13 @@ void InternalStartPlayUIPanel::ChallengeLevelButtonClick() {
 void InternalStartPlayUIPanel::GoLuckyDrawClick() {
     ButtonClickAudio();
     if (GoLuckyDraw* spin = Root() ? Root()->GetGoLuckyDraw() : nullptr) spin->Show(false, true);
+}
+
+void InternalStartPlayUIPanel::CatHouseButtonClick() {
+    ButtonClickAudio();
+    // The house's close control shows the hands again.
+    ShowHideHand(false);
+    if (BuildLoading* loading = Root() ? Root()->GetBuildLoading() : nullptr) loading->Show(true);
 }
 
 void InternalStartPlayUIPanel::PatternSelected(int index) {

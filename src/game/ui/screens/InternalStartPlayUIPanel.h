@@ -69,6 +69,8 @@ public:
     engine::Ref<engine::ui::Button> activitesButton;
     engine::Ref<engine::ui::Button> playDiceButton;
     engine::Ref<engine::ui::Button> goLuckyDraw;
+    // Into the cat house, once the tutorial song is won.
+    engine::Ref<engine::ui::Button> catHouseButton;
     // Five places; place 4 must exist.
     std::vector<engine::Ref<engine::ui::Text>> levelText;
     engine::Ref<engine::ui::Image> progressImage;
@@ -152,6 +154,7 @@ public:
     void ChallengeLevelButtonClick();
     void ActivitesButtonClick();
     void GoLuckyDrawClick();
+    void CatHouseButtonClick();
 
     // ---- Reward and failure callbacks of the videos ----
     void PlayVideoRewards();

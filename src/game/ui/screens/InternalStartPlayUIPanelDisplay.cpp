@@ -61,6 +61,7 @@ void InternalStartPlayUIPanel::InitHideUI() {
     SetActive(roleCD, false);
     SetShown(activitesButton, false);
     SetShown(goLuckyDraw, false);
+    SetShown(catHouseButton, false);
     SetActive(goLevelProgress, false);
     for (const auto* button : {&setButton, &loginRewardButton, &challengeLevelButton, &playDiceButton, &musicButton,
                                &shopButton, &playVideoButton}) {
@@ -82,6 +83,7 @@ void InternalStartPlayUIPanel::InitShowUI() {
     }
     PatternUIToggleRootUpadte();
     SetShown(goLuckyDraw, store.GetStarNumber() > 5);
+    SetShown(catHouseButton, store.ExternalGuide.Get() != 0);
     SetShown(musicButton, true);
     SetShown(shopButton, true);
 }
