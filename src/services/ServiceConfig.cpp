@@ -17,13 +17,18 @@ namespace {
 std::mutex guard;
 std::optional<std::map<std::string, std::string, std::less<>>> values;
 
+// Values nested deeper than any real one are dropped as they are read: writing one out again
+// recurses once a level and would run out of stack.
+constexpr int kDeepest = 64;
+bool Shallow(int depth, nlohmann::json::parse_event_t, nlohmann::json&) { return depth <= kDeepest; }
+
 // Members of one file; a file that does not parse is named in the log, its contents never.
 void ReadInto(const std::string& folder, std::map<std::string, std::string, std::less<>>& into) {
     if (folder.empty()) return;
     const std::string path = folder + "/services.json";
     std::ifstream in(path);
     if (!in) return;
-    const auto json = nlohmann::json::parse(in, nullptr, false);
+    const auto json = nlohmann::json::parse(in, Shallow, false);
     if (!json.is_object()) {
         engine::log::Warn("services: {} is not a JSON object; its settings are ignored", path);
         return;

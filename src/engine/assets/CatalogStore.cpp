@@ -17,11 +17,16 @@ namespace {
 //   {"format": 1, "updates": {"main": {"replaces": "<packaged version>", "catalog": {...}}}}
 constexpr int kFormat = 1;
 
+// Values nested deeper than any real one are dropped as they are read: writing one out again
+// recurses once a level and would run out of stack.
+constexpr int kDeepest = 64;
+bool Shallow(int depth, nlohmann::json::parse_event_t, nlohmann::json&) { return depth <= kDeepest; }
+
 std::map<std::string, StoredUpdate> ReadUpdates(const fs::path& file, std::string* error) {
     const auto text = ReadWholeFile(file, error);
     if (!text) return {};
     try {
-        const auto stored = nlohmann::json::parse(*text);
+        const auto stored = nlohmann::json::parse(*text, Shallow);
         if (stored.at("format").get<int>() != kFormat) {
             *error = "unknown format";
             return {};

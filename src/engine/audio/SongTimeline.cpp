@@ -13,6 +13,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Nesting beyond any timeline's. Deeper values are dropped as they are read: the reader copies a
+// value once a level, and a document nested many thousand times deep would run out of stack.
+constexpr int kDeepest = 64;
+
 struct Invalid : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -57,7 +61,7 @@ TimelineEvent ParseEvent(const Json& j, const std::string& where) {
 
 std::shared_ptr<SongTimeline> SongTimeline::Parse(std::string_view json, std::string* error) {
     try {
-        const Json doc = Json::parse(json);
+        const Json doc = Json::parse(json, [](int depth, Json::parse_event_t, Json&) { return depth <= kDeepest; });
         if (!doc.is_object()) throw Invalid("not a JSON object");
         auto timeline = std::make_shared<SongTimeline>();
         if (doc.contains("name")) timeline->name = doc.at("name").get<std::string>();

@@ -308,7 +308,9 @@ int Store::GetInt(std::string_view key, int def) const {
 float Store::GetFloat(std::string_view key, float def) const {
     const auto v = Read(key);
     const double* d = v ? std::get_if<double>(&*v) : nullptr;
-    return d ? static_cast<float>(*d) : def;
+    // No writer stores a value beyond a float, nor an infinite one: such a value is damage.
+    if (!d || !std::isfinite(*d) || std::fabs(*d) > std::numeric_limits<float>::max()) return def;
+    return static_cast<float>(*d);
 }
 
 std::string Store::GetString(std::string_view key, std::string_view def) const {

@@ -1,6 +1,7 @@
 #include "game/ads/MaxNativeAgent.h"
 
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -24,8 +25,10 @@ void Take(const nlohmann::json& json, const char* name, T& into) {
     if (it == json.end()) return;
     if constexpr (std::is_same_v<T, std::string>) {
         if (it->is_string()) into = it->get<std::string>();
-    } else {
-        if (it->is_number()) into = it->get<T>();
+    } else if (it->is_number()) {
+        // An amount beyond its field, or infinite, is as unreadable as one of the wrong kind.
+        const double v = it->get<double>();
+        if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<T>::max()) into = static_cast<T>(v);
     }
 }
 

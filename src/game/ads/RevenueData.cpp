@@ -1,5 +1,7 @@
 #include "game/ads/RevenueData.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 std::string RevenueData::ToJson() const { return nlohmann::ordered_json{{"values", values}, {"index", index}}.dump(); }
@@ -11,7 +13,7 @@ std::optional<RevenueData> RevenueData::FromJson(const std::string& text) {
     if (const auto it = json.find("values"); it != json.end()) {
         if (!it->is_array()) return std::nullopt;
         for (const auto& v : *it) {
-            if (!v.is_number()) return std::nullopt;
+            if (!v.is_number() || !std::isfinite(v.get<double>())) return std::nullopt;
             data.values.push_back(v.get<double>());
         }
     }

@@ -11,6 +11,6 @@ struct RevenueData {
     int index = 0;
 
     std::string ToJson() const;
-    // None for a text that is not such a record, or whose values are not all numbers.
+    // None for a text that is not such a record, or whose values are not all finite numbers.
     static std::optional<RevenueData> FromJson(const std::string& text);
 };

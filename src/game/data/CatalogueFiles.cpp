@@ -150,7 +150,7 @@ constexpr const char* kFiles[] = {
 }  // namespace
 
 bool ApplyText(GameCacheData& store, std::string_view fileName, std::string_view json, std::string* error) {
-    const Json doc = Json::parse(json, nullptr, false);
+    const Json doc = TableJson::Parse(json);
     if (doc.is_discarded()) {
         if (error) *error = "not valid JSON";
         return false;

@@ -71,7 +71,7 @@ bool ParseTable(std::string_view json, TableMap<Row>& into, std::string* error) 
         if (error) *error = std::move(why);
         return false;
     };
-    const Json doc = Json::parse(json, nullptr, false);
+    const Json doc = TableJson::Parse(json);
     if (doc.is_discarded()) return fail("not valid JSON");
     if (!doc.is_object()) return fail("not a JSON object of rows");
     TableMap<Row> rows;

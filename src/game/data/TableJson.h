@@ -3,7 +3,9 @@
 // include only from .cpp files, since it brings in the JSON header.
 
 #include <cmath>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +13,16 @@
 namespace TableJson {
 
 using Json = nlohmann::ordered_json;
+
+// Nesting beyond any table's. Deeper values are dropped as they are read: the reader copies a
+// value once a level, and a document nested many thousand times deep would run out of stack.
+inline constexpr int kDeepest = 64;
+
+// The document in `text`; a discarded value when it is not JSON.
+inline Json Parse(std::string_view text) {
+    return Json::parse(
+        text, [](int depth, Json::parse_event_t, Json&) { return depth <= kDeepest; }, false);
+}
 
 // A JSON value that does not fit its field.
 struct FieldError : std::runtime_error {
@@ -35,8 +47,11 @@ inline int ToInt(const Json& v, const char* field) {
 }
 
 inline float ToFloat(const Json& v, const char* field) {
-    if (v.is_number()) return v.get<float>();
-    throw FieldError(std::string(field) + " is not a number");
+    if (!v.is_number()) throw FieldError(std::string(field) + " is not a number");
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        throw FieldError(std::string(field) + " is out of range");
+    return static_cast<float>(d);
 }
 
 inline bool ToBool(const Json& v, const char* field) {

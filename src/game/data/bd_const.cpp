@@ -21,20 +21,21 @@ using TableJson::Json;
 // float fields (an int rounds halves to even), text for the text and an array of ints for the list.
 template <class Field>
 bool Store(const Json& value, Field& field) {
-    const auto isInt = [](const Json& v) {
+    const auto fits = [](const Json& v, auto read) {
         if (!v.is_number()) return false;
         try {
-            (void)TableJson::ToInt(v, "");
+            (void)read(v, "");
             return true;
         } catch (const TableJson::FieldError&) {
             return false;  // out of range
         }
     };
+    const auto isInt = [&](const Json& v) { return fits(v, TableJson::ToInt); };
     if constexpr (std::is_same_v<Field, int>) {
         if (!isInt(value)) return false;
         field = TableJson::ToInt(value, "");
     } else if constexpr (std::is_same_v<Field, float>) {
-        if (!value.is_number()) return false;
+        if (!fits(value, TableJson::ToFloat)) return false;
         field = TableJson::ToFloat(value, "");
     } else if constexpr (std::is_same_v<Field, std::string>) {
         if (!value.is_string()) return false;
@@ -74,7 +75,7 @@ std::string Apply(const Json& table) {
 }
 
 Json ParseObject(std::string_view text) {
-    Json table = Json::parse(text, nullptr, false);
+    Json table = TableJson::Parse(text);
     return table.is_object() ? table : Json();
 }
 

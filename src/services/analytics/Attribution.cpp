@@ -11,6 +11,11 @@ namespace {
 
 constexpr std::string_view kService = "attribution";
 
+// Values nested deeper than any real one are dropped as they are read: writing one out again
+// recurses once a level and would run out of stack.
+constexpr int kDeepest = 64;
+bool Shallow(int depth, nlohmann::json::parse_event_t, nlohmann::json&) { return depth <= kDeepest; }
+
 std::unique_ptr<Attribution>& Current() {
     static std::unique_ptr<Attribution> current = [] {
         LaterCalls::OnReset([] { Current() = std::make_unique<AttributionStandIn>(); });
@@ -26,7 +31,7 @@ void Attribution::Use(std::unique_ptr<Attribution> implementation) { Current() =
 
 std::map<std::string, std::string> Attribution::ParseConversionData(std::string_view text) {
     std::map<std::string, std::string> out;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = nlohmann::json::parse(text, Shallow, false);
     if (!json.is_object()) return out;
     for (const auto& [key, value] : json.items()) {
         out[key] = value.is_string() ? value.get<std::string>()

@@ -12,6 +12,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kFirstCatalogueIndex = 1, kLastCatalogueIndex = 13;
+// Nesting beyond any map's. Deeper values are dropped as they are read: the reader copies a value
+// once a level, and a document nested many thousand times deep would run out of stack.
+constexpr int kDeepest = 64;
 
 // A field that does not fit; the message names the field.
 struct Invalid : std::runtime_error {
@@ -137,7 +140,8 @@ std::shared_ptr<MapData> MapData::Parse(std::string_view json, std::string* erro
         if (error) *error = reason;
         return std::shared_ptr<MapData>();
     };
-    const Json root = Json::parse(json, nullptr, false);
+    const Json root = Json::parse(
+        json, [](int depth, Json::parse_event_t, Json&) { return depth <= kDeepest; }, false);
     if (root.is_discarded()) return fail("the level map is not JSON");
     if (!root.is_object()) return fail("the level map is not a JSON object");
 
