@@ -79,7 +79,7 @@ void CatHouseBuildingUIPanel::Show() {
     SetShown(goAdTips, false);
     SetShown(goTips, false);
     PanelSteps::ShowInFront(gameObject());
-    if (scrollRect) scrollRect->vertical = true;
+    FreeScroll();
 
     const int before = store.BuildStarNumber.Get();
     const int stars = store.GetStarNumber();
@@ -106,7 +106,6 @@ void CatHouseBuildingUIPanel::Show() {
     if (!allFloor.empty() && allFloor.front()) allFloor.front()->UpdateLockData();
 
     if (store.BuildingGuide.Get() <= kGuideSeat) {
-        if (scrollRect) scrollRect->vertical = false;
         if (GuideMask* guide = Overlay()) guide->ShowBG();
     }
     store.BuildStarNumber.Set(stars);
@@ -126,8 +125,14 @@ void CatHouseBuildingUIPanel::CloseButtonClick() {
     allCatRoleItem.clear();
 }
 
+void CatHouseBuildingUIPanel::FreeScroll() {
+    // The tutorial's holes are cut over floor 1 where it stands: were the floors to scroll under
+    // them, their targets would slide out of reach and the tutorial could not go on.
+    if (scrollRect) scrollRect->vertical = HouseSteps::GuideStep() > kGuideSeat;
+}
+
 void CatHouseBuildingUIPanel::HideDownUI() {
-    if (scrollRect) scrollRect->vertical = true;
+    FreeScroll();
     SetShown(goDown, false);
 }
 
@@ -138,15 +143,13 @@ void CatHouseBuildingUIPanel::CloseDownButtonClick() {
 }
 
 void CatHouseBuildingUIPanel::CloseRoleListButtonClick() {
-    if (scrollRect) scrollRect->vertical = true;
+    FreeScroll();
     SetShown(goRoleList, false);
 }
 
 void CatHouseBuildingUIPanel::GuideOver() { CloseRoleListButtonClick(); }
 
-void CatHouseBuildingUIPanel::UIListViewAnimatorEnd() {
-    if (scrollRect) scrollRect->vertical = true;
-}
+void CatHouseBuildingUIPanel::UIListViewAnimatorEnd() { FreeScroll(); }
 
 void CatHouseBuildingUIPanel::UIListViewAnimatorStart(int floor, bool isDown) {
     if (scrollRect) {

@@ -118,6 +118,8 @@ public:
     void CloseRoleListButtonClick();
     void GuideOver();
     void UIListViewAnimatorEnd();
+    // Lets the floors scroll again once the tutorial is over; while it runs they stay put.
+    void FreeScroll();
     // Scrolls floor `floor` into view, then slides in the build bar (`isDown`) or the role list.
     void UIListViewAnimatorStart(int floor, bool isDown);
     CatHouseFloor* GetCatHouseFloor(int floor) const;

@@ -138,6 +138,16 @@ TEST_F(House, AFirstVisitStartsTheTutorialOnFloorOne) {
     Store().BuildingGuide.Set(3);
     Panel().Show();
     EXPECT_EQ(Store().BuildingGuide.Get(), 3);
+
+    // Closing the build bar or the role list leaves the floors still until the tutorial is over:
+    // the seat's hole is cut where the seat stands.
+    Panel().CloseDownButtonClick();
+    EXPECT_FALSE(Scrolls());
+    Panel().CloseRoleListButtonClick();
+    EXPECT_FALSE(Scrolls());
+    Store().BuildingGuide.Set(4);
+    Panel().CloseRoleListButtonClick();
+    EXPECT_TRUE(Scrolls());
 }
 
 TEST_F(House, NewStarsOpenTheHouseOnTheLowestFloorStillClosed) {
