@@ -18,6 +18,7 @@
 #include "content/screens/guide/GuideSamples.h"
 #include "content/screens/rewards/BonusSamples.h"
 #include "content/screens/rewards/DiceBoardLook.h"
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -131,10 +132,25 @@ Json ShowingPanels() {
     return panels;
 }
 
+// The hit test finds a control that hangs past the screen's edge, as a bar sliding in does; no
+// finger can press it there, so the monkey leaves it alone.
+bool OnScreen(engine::Vec2 at) {
+    return at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(engine::Screen::width()) &&
+           at.y < static_cast<float>(engine::Screen::height());
+}
+
+// splitmix64's step and output mix.
+constexpr std::uint64_t kGolden = 0x9e3779b97f4a7c15ULL;
+std::uint64_t Scramble(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
 }  // namespace
 
 Driver::Driver(DriverOptions options, std::ostream& out)
-    : options_(options), out_(out), monkeyState_(options.seed * 0x9e3779b97f4a7c15ULL + 1) {
+    : options_(options), out_(out), monkeyState_(Scramble(options.seed + kGolden)) {
     engine::RenderSystem::Get().drawEachFrame = false;
     // Pictures loaded through the assets decode without a surface: they load before the first
     // screenshot opens one, as they do in the game.
@@ -194,9 +210,12 @@ Driver::Driver(DriverOptions options, std::ostream& out)
         NeedArgs(a, 1, 1, "shown PATH");
         out_ << (FindPath(a[0]) ? "true" : "false") << std::endl;
     };
-    commands_["tap"] = [this](const Args& a) {
-        NeedArgs(a, 1, 1, "tap PATH");
-        Tap(a[0]);
+    // The paths of the controls a player could press now, for a wrapper that picks one to tap.
+    commands_["controls"] = [this](const Args& a) {
+        NeedArgs(a, 0, 0, "controls");
+        Json paths = Json::array();
+        for (const GameObject* go : PressableControls()) paths.push_back(go->Path());
+        out_ << paths.dump() << std::endl;
     };
     commands_["screenshot"] = [this](const Args& a) {
         NeedArgs(a, 1, 1, "screenshot FILE.png");
@@ -331,10 +350,15 @@ void Driver::Execute(const std::string& line) {
         Include(rest);
         return;
     }
-    // These take the rest of the line as one value, blanks included.
+    // These take the rest of the line as one value, blanks included: some objects' names hold one.
     if (name == "type") {
         if (rest.empty()) throw CommandError("usage: type TEXT");
         Input::Push(engine::TextEvent{rest});
+        return;
+    }
+    if (name == "tap") {
+        if (rest.empty()) throw CommandError("usage: tap PATH");
+        Tap(rest);
         return;
     }
     if (name == "set" || name == "expect") {
@@ -437,18 +461,21 @@ void Driver::TapObject(GameObject& target, const std::string& path) {
     FrameOnce(step);
 }
 
-void Driver::TapSomething(int choice) {
-    // A control a player could press right now: switched on, interactable and not covered.
+std::vector<GameObject*> Driver::PressableControls() {
     std::vector<GameObject*> open;
     for (GameObject* go : engine::Runtime::Get().objects()) {
         if (!go->IsAlive() || go->IsDestroying() || !go->activeInHierarchy()) continue;
         auto* control = go->GetComponent<engine::ui::Selectable>();
         auto* rect = go->GetComponent<engine::ui::RectTransform>();
         if (!control || !rect || !control->IsInteractable()) continue;
-        if (engine::ui::EventSystem::Get().Reaches(*go, engine::ui::RectTransformUtility::ScreenCenter(*rect))) {
-            open.push_back(go);
-        }
+        const engine::Vec2 at = engine::ui::RectTransformUtility::ScreenCenter(*rect);
+        if (OnScreen(at) && engine::ui::EventSystem::Get().Reaches(*go, at)) open.push_back(go);
     }
+    return open;
+}
+
+void Driver::TapSomething(int choice) {
+    const std::vector<GameObject*> open = PressableControls();
     if (open.empty()) {
         Frames(0.1);
         return;
@@ -549,18 +576,35 @@ GameObject* Driver::FindPath(const std::string& path) {
 
 std::uint64_t Driver::NextRandom() {
     // splitmix64: the monkey's own sequence, so that its choices do not depend on the game's draws.
-    std::uint64_t z = (monkeyState_ += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
+    return Scramble(monkeyState_ += kGolden);
 }
 
 void Driver::Monkey(int actions) {
     using Kind = engine::WindowEvent::Kind;
     auto pick = [this](int n) { return static_cast<int>(NextRandom() % static_cast<std::uint64_t>(n)); };
     auto coordinate = [&](int extent) { return static_cast<float>(pick(extent)); };
+    // Now and then the steering player takes over for a while, so that runs are won as well as lost
+    // and the screens after a win are met: while a run plays it is left alone, and elsewhere the
+    // monkey goes on as before.
+    bool steering = false;
+    const auto steer = [this](bool on) { commands_.at("steer")({on ? "on" : "off"}); };
+    const auto playing = [this] {
+        Json state = Json::object();
+        run_->FillState(state);
+        return state.value("playing", false);
+    };
     for (int i = 0; i < actions; ++i) {
-        switch (pick(14)) {
+        const int choice = pick(15);
+        if (steering ? pick(100) == 0 : choice == 14) {
+            steering = !steering;
+            steer(steering);
+            continue;
+        }
+        if (steering && playing()) {
+            Frames(1 + pick(200) / 100.0);
+            continue;
+        }
+        switch (choice) {
             case 0:
             case 1:
             case 2:
@@ -592,6 +636,7 @@ void Driver::Monkey(int actions) {
             default: FrameOnce(pick(200) / 100.0); break;
         }
     }
+    if (steering) steer(false);
 }
 
 }  // namespace drive

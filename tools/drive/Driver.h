@@ -58,6 +58,9 @@ private:
     void Tap(const std::string& path);
     void TapObject(engine::GameObject& target, const std::string& path);
     void TapSomething(int choice);
+    // The controls a player could press right now: switched on, interactable, on the screen and not
+    // covered.
+    static std::vector<engine::GameObject*> PressableControls();
     void Screenshot(const std::string& file);
     void Monkey(int actions);
     void Include(const std::string& name);
@@ -68,7 +71,7 @@ private:
     std::map<std::string, std::function<void(const Args&)>> commands_;
     std::map<std::string, std::function<void()>> samples_;
     std::vector<std::string> gameErrors_;
-    std::uint64_t monkeyState_;
+    std::uint64_t monkeyState_;  // scrambled from the seed: seeds next to each other play apart
     std::unique_ptr<engine::Display> display_;
     std::unique_ptr<RunProbe> run_;
     int includeDepth_ = 0;

@@ -1,5 +1,5 @@
 // marimbola-drive: the whole game on a virtual clock, with no window and no sound device,
-// driven by a script. Only `get`, `shown` and `state` print to standard output.
+// driven by a script. Only `get`, `shown`, `controls` and `state` print to standard output.
 
 #include <cstdlib>
 #include <filesystem>

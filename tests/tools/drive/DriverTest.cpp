@@ -181,11 +181,15 @@ TEST_F(DriverTest, TapGoesThroughTheRealHitTest) {
     canvasRect.gameObject().AddComponent<ui::Canvas>();
     auto& play = ButtonAt("playButton", {0, 0}, canvasRect);
     auto& hidden = ButtonAt("hiddenButton", {0, 400}, canvasRect);
+    // Hanging below the screen's edge, as a bar about to slide in: no finger can press it, and it
+    // is not among the controls a player could press.
+    ButtonAt("belowButton", {0, -1500}, canvasRect);
     int clicks = 0;
     Lifetime owner;
     play.gameObject().GetComponent<ui::Button>()->onClick.AddListener(owner, [&] { ++clicks; });
-    ASSERT_EQ(Run("wait 0.1\ntap Canvas/playButton\n"), 0) << err.str();
+    ASSERT_EQ(Run("wait 0.1\ntap Canvas/playButton\ncontrols\n"), 0) << err.str();
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(out.str(), "[\"Canvas/playButton\",\"Canvas/hiddenButton\"]\n");
 
     // A panel over the button takes the touch: the tap fails and names the cover.
     auto& cover = ui::RectTransform::Create("Cover", &canvasRect);
@@ -194,8 +198,17 @@ TEST_F(DriverTest, TapGoesThroughTheRealHitTest) {
     cover.gameObject().AddComponent<ui::Image>();
     EXPECT_EQ(Run("wait 0.1\ntap hiddenButton\n"), 1);
     EXPECT_NE(err.str().find("hiddenButton is covered by Canvas/Cover"), std::string::npos) << err.str();
+    // What a player could press leaves out the covered button.
+    ASSERT_EQ(Run("controls\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "[\"Canvas/playButton\"]\n");
     EXPECT_EQ(Run("tap missingButton\n"), 1);
     (void)hidden;
+
+    // A name may hold a blank: the path is the rest of the line.
+    cover.gameObject().SetActive(false);
+    auto& row = ui::RectTransform::Create("[Row] ", &canvasRect);
+    ButtonAt("rowButton", {0, -300}, row);
+    ASSERT_EQ(Run("wait 0.1\ntap Canvas/[Row] /rowButton\n"), 0) << err.str();
 }
 
 TEST_F(DriverTest, ScreenshotWritesThePicture) {
