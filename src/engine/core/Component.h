@@ -1,6 +1,7 @@
 #pragma once
 // The base of every behaviour on a scene object, with the life cycle the engine calls.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Ref.h"
@@ -43,9 +44,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A class that leaves one of these out reaches the empty one here, which tells the runtime to
+    // stop calling it.
+    virtual void FixedUpdate() { hollow_ |= kHollowFixedUpdate; }
+    virtual void Update() { hollow_ |= kHollowUpdate; }
+    virtual void LateUpdate() { hollow_ |= kHollowLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -62,7 +65,11 @@ private:
     friend class TriggerWorld;
     friend class Gizmos;
 
+    static constexpr std::uint8_t kHollowFixedUpdate = 1, kHollowUpdate = 2, kHollowLateUpdate = 4;
+
     GameObject* object_ = nullptr;
+    std::size_t runtimeIndex_ = 0;  // where the runtime lists it
+    std::uint8_t hollow_ = 0;       // the per-step callbacks its class does not have
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -67,17 +67,18 @@ void Runtime::Step(double seconds) {
     const double fixed = Time::fixedDeltaTime();
     while (fixedAccumulator_ >= fixed - 1e-9) {
         fixedAccumulator_ -= fixed;
-        ForEachBehaviour("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        ForEachBehaviour(fixedUpdaters_, Component::kHollowFixedUpdate, "FixedUpdate",
+                         [](Component& c) { c.FixedUpdate(); });
         RunPhase(Phase::FixedUpdate);
     }
 
     RunStarts();
-    ForEachBehaviour("Update", [](Component& c) { c.Update(); });
+    ForEachBehaviour(updaters_, Component::kHollowUpdate, "Update", [](Component& c) { c.Update(); });
     RunPhase(Phase::Update);
     RunPhase(Phase::Triggers);
     RunPhase(Phase::Routines);
     RunPhase(Phase::Tweens);
-    ForEachBehaviour("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachBehaviour(lateUpdaters_, Component::kHollowLateUpdate, "LateUpdate", [](Component& c) { c.LateUpdate(); });
     RunPhase(Phase::LateUpdate);
     RunPhase(Phase::EndOfFrame);
     FlushDestroyQueue();
@@ -95,24 +96,56 @@ void Runtime::RunPhase(Phase phase) {
 }
 
 void Runtime::RunStarts() {
-    const size_t count = components_.size();
+    const size_t count = unstarted_.size();
+    bool done = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+        Component* c = unstarted_[i].Get();
+        if (!c || c->started_) {
+            done = true;
+            continue;
+        }
+        if (!c->awoken_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        done = true;
+        started_.emplace_back(c);
         Guard("Start", [&] { c->Start(); });
     }
+    if (done) std::erase_if(unstarted_, [](const Ref<Component>& r) { return !r || r->started_; });
+    ListStarted();
+}
+
+void Runtime::ListStarted() {
+    // Only started components get the per-step callbacks: they join each list where their
+    // registration puts them, so that the calls keep the order of components_.
+    std::erase_if(started_, [](const Ref<Component>& r) { return !r; });
+    if (started_.empty()) return;
+    auto before = [](const Ref<Component>& a, const Ref<Component>& b) { return a->runtimeIndex_ < b->runtimeIndex_; };
+    std::stable_sort(started_.begin(), started_.end(), before);
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+        std::erase_if(*list, [](const Ref<Component>& r) { return !r; });
+        const auto middle = static_cast<long>(list->size());
+        list->insert(list->end(), started_.begin(), started_.end());
+        std::inplace_merge(list->begin(), list->begin() + middle, list->end(), before);
+    }
+    started_.clear();
 }
 
 template <class F>
-void Runtime::ForEachBehaviour(const char* where, F&& call) {
-    // Components added during the walk wait for the next frame (and for their Start).
-    const size_t count = components_.size();
+void Runtime::ForEachBehaviour(std::vector<Ref<Component>>& list, std::uint8_t hollow, const char* where, F&& call) {
+    // Components added during the walk wait for the next frame (and for their Start). A class
+    // without the callback is dropped from the list once its first call has shown it.
+    const size_t count = list.size();
+    bool drop = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy() || !c->IsAlive()) continue;
+        Component* c = list[i].Get();
+        if (!c || (c->hollow_ & hollow)) {
+            drop = true;
+            continue;
+        }
+        if (!c->started_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
         Guard(where, [&] { call(*c); });
     }
+    if (drop) std::erase_if(list, [hollow](const Ref<Component>& r) { return !r || (r->hollow_ & hollow); });
 }
 
 template <class F>
@@ -138,7 +171,9 @@ void Runtime::SendQuit() {
 }
 
 void Runtime::Register(Component& component) {
+    component.runtimeIndex_ = components_.size();
     components_.push_back(&component);
+    unstarted_.emplace_back(component);
     Wake(component);
 }
 
@@ -192,6 +227,14 @@ void Runtime::FlushDestroyQueue() {
     }
 }
 
+void Runtime::Unlist(Component* c) {
+    if (c->runtimeIndex_ < components_.size() && components_[c->runtimeIndex_] == c) {
+        components_[c->runtimeIndex_] = nullptr;
+    } else {
+        std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+    }
+}
+
 void Runtime::DestroyComponentNow(Component* c) {
     if (!c->IsAlive()) return;
     StopRoutinesOf(*c);
@@ -201,7 +244,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     }
     if (c->awoken_) Guard("OnDestroy", [&] { c->OnDestroy(); });
     c->EndLife();
-    std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+    Unlist(c);
     auto& list = c->object_->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }), list.end());
 }
@@ -233,7 +276,7 @@ void Runtime::DestroyNow(GameObject* object) {
         Component* raw = list[i].get();
         if (raw->awoken_) Guard("OnDestroy", [&] { raw->OnDestroy(); });
         raw->EndLife();
-        std::replace(components_.begin(), components_.end(), raw, static_cast<Component*>(nullptr));
+        Unlist(raw);
     }
     while (GameObject* child = liveChild()) DestroyNow(child);
     // Detach from the parent or the scene; the memory goes at compaction.
@@ -260,6 +303,7 @@ void Runtime::Compact() {
     }
     if (std::count(components_.begin(), components_.end(), nullptr) > static_cast<long>(components_.size() / 4 + 16)) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
     }
 }
 
@@ -275,6 +319,7 @@ void Runtime::Reset() {
     instantiateDepth_ = 0;
     Compact();
     components_.clear();
+    for (auto* list : {&unstarted_, &started_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) list->clear();
     SceneManager::Reset();
     for (System* s : systems_) s->Reset();
     Time::Reset();

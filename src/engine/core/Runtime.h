@@ -4,9 +4,12 @@
 // Frame order: input, async operations, fixed steps, Start and Update, trigger contacts,
 // routines, tweens, LateUpdate, end-of-frame routines, destruction; draw once per frame.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -100,17 +103,24 @@ private:
     Runtime() = default;
     void RunPhase(Phase phase);
     void RunStarts();
+    void ListStarted();
     template <class F>
-    void ForEachBehaviour(const char* where, F&& call);
+    void ForEachBehaviour(std::vector<Ref<Component>>& list, std::uint8_t hollow, const char* where, F&& call);
     template <class F>
     void ForEachAwake(const char* where, F&& call);
     void DestroyComponentNow(Component* component);
+    // Takes a destroyed component out of components_.
+    void Unlist(Component* component);
     void FlushDestroyQueue();
     void Compact();
 
     std::vector<System*> systems_;
     std::vector<GameObject*> objects_;    // owning; freed at compaction
     std::vector<Component*> components_;  // null once destroyed
+    // In the order of components_: those not started yet, and the started ones whose class may
+    // have each per-step callback; started_ holds those started since they were last listed.
+    std::vector<Ref<Component>> unstarted_, started_;
+    std::vector<Ref<Component>> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> pendingWake_;
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;

@@ -363,7 +363,8 @@ void RenderSystem::DrawFrame() {
         s.bloom.Apply(display->frameTexture(), frame, w, h, volume->bloom);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, frame);
-    s.stats.drawCalls += s.ui.Draw(w, h);
+    s.stats.uiDrawCalls = s.ui.Draw(w, h);
+    s.stats.drawCalls += s.stats.uiDrawCalls;
     UiDrawQueue::Clear();
     glDisable(GL_BLEND);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

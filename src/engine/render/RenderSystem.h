@@ -30,7 +30,8 @@ public:
 
     struct Stats {
         int cameras = 0;
-        int drawCalls = 0;
+        int drawCalls = 0;  // the UI's among them
+        int uiDrawCalls = 0;
         int culled = 0;
     };
     const Stats& lastFrame() const;

@@ -65,6 +65,31 @@ TEST_F(Lifecycle, TemplateFillsFieldsBeforeAwake) {
     EXPECT_EQ(calls, (std::vector<std::string>{"hidden.Awake", "hidden.OnEnable"}));
 }
 
+// Updates run in the order the components were made, however late each one starts; a component
+// without an Update between them, and one destroyed, change nothing for the rest.
+TEST_F(Lifecycle, UpdatesKeepTheOrderOfCreationWhateverStartsLater) {
+    struct Quiet : Component {};
+    auto& first = GameObject::Create("First");
+    first.AddComponent<Probe>().label = "a";
+    first.AddComponent<Quiet>();
+    auto& late = GameObject::Create("Late");
+    late.SetActive(false);
+    late.AddComponent<Probe>().label = "b";
+    auto& doomed = GameObject::Create("Doomed");
+    doomed.AddComponent<Probe>().label = "c";
+    auto& last = GameObject::Create("Last");
+    last.AddComponent<Probe>().label = "d";
+    Runtime::Get().Frame(0.016);
+    Destroy(&doomed);
+    Runtime::Get().Frame(0.016);
+
+    late.SetActive(true);
+    calls.clear();
+    Runtime::Get().Frame(0.016);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.Start", "a.Update", "b.Update", "d.Update", "a.LateUpdate",
+                                               "b.LateUpdate", "d.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndHandlesFail) {
     auto& go = GameObject::Create("Doomed");
     auto& p = go.AddComponent<Probe>();
