@@ -66,7 +66,7 @@ Host::Host(const HostOptions& options) : switches_(options.switches) {
     } catch (const std::exception& e) {
         throw HostError(e.what());
     }
-    engine::log::Info("data in {}, content in {}", paths_.data, paths_.content.empty() ? "(none)" : paths_.content);
+    engine::log::Info("data in {}, content in {}", paths_.data, paths_.content);
 
     engine::AudioAssets::RegisterLoaders();
     engine::TextMesh::SetRasterizer(RasteriseWorldText);

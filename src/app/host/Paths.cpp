@@ -36,14 +36,20 @@ void EnsureWritable(const std::string& folder, const char* what) {
     fs::remove(probe, ec);
 }
 
+// In the build tree the content lies beside bin/; installed, it lies in the data folder that the
+// build was configured with, taken relative to bin/ so that the whole tree can move.
+// Without it the game would wait on its boot face for tables that never come.
 std::string ContentFolder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path beside = exe.parent_path().parent_path() / "content";
-        if (fs::is_directory(beside)) return beside.string();
+    if (ec) throw HostError("cannot find the program's own folder: " + ec.message());
+    const fs::path bin = exe.parent_path();
+    const fs::path beside = (bin.parent_path() / "content").lexically_normal();
+    const fs::path installed = (bin / MARIMBOLA_INSTALLED_CONTENT).lexically_normal();
+    for (const fs::path& candidate : {beside, installed}) {
+        if (fs::is_directory(candidate, ec)) return candidate.string();
     }
-    return {};
+    throw HostError("no baked content in " + beside.string() + " or " + installed.string());
 }
 
 }  // namespace

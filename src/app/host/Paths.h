@@ -19,7 +19,8 @@ struct Paths {
 };
 
 // $XDG_DATA_HOME/marimbola and $XDG_CACHE_HOME/marimbola, or DIR and DIR/cache when one is given.
-// The content folder lies beside the program's bin folder. Creates the writable folders.
+// The content folder lies beside the program's bin folder, or where it is installed; a HostError
+// says so when it is in neither. Creates the writable folders.
 Paths ResolvePaths(const std::string& dataDir);
 
 }  // namespace app
