@@ -1,4 +1,3 @@
-// Moved here from RunPanels.cpp, which keeps the death, settlement and pause panels.
 #include "content/screens/CoinBar.h"
 
 #include "content/screens/HugsText.h"

@@ -1,4 +1,3 @@
-// Moved here from RunPanels.cpp, which keeps the death, settlement and pause panels.
 #include "content/screens/SettingsPanel.h"
 
 #include "content/screens/NamedAfterLabel.h"

@@ -1,4 +1,3 @@
-// Moved here from RunPanels.cpp, which keeps the death, settlement and pause panels.
 #include "content/screens/SoundPanel.h"
 
 #include "content/run/parts/SoundLoader.h"
