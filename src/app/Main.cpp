@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Marimbola: a cat hops along a level in time with a song; drag to steer it."};
     std::string dataDir, sizeText = "540x960";
     bool fullscreen = false;
+    int antiAliasing = 0;
     app::HostOptions options;
     cli.set_version_flag("--version", engine::Application::version());
     cli.add_option("--data-dir", dataDir, "folder for settings, reports and downloads (default: the XDG folders)");
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--debug", options.switches.debug, "rewards without ads, free unlocks, every song open");
     cli.add_flag("--auto", options.switches.autoPlay, "the cat plays by itself");
     cli.add_flag("--show-fps", options.switches.showFps, "show the frame rate");
+    cli.add_option("--anti-aliasing", antiAliasing, "samples per pixel, 1 for none (default: by the GPU)")
+        ->check(CLI::Range(0, 16));
     CLI11_PARSE(cli, argc, argv);
 
     Size size;
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
         d.height = size.height;
         d.title = "Marimbola";
         d.fullscreen = fullscreen;
+        d.antiAliasing = antiAliasing;
         display = engine::Display::Open(d);
     } catch (const engine::DisplayError& e) {
         std::cerr << "marimbola: " << e.what() << '\n';

@@ -1,7 +1,5 @@
 #include "Levels.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <stdexcept>
 
@@ -119,11 +117,9 @@ MapData RepeatedMap(const MapData& map, int times) {
     return out;
 }
 
-std::string ContentWithLongLevel(const std::string& content, const std::string& song, int times) {
+void ContentWithLongLevel(const std::string& content, const std::string& song, int times, const std::string& folder) {
     const fs::path from = fs::path(content).lexically_normal();
-    const fs::path to = from.parent_path() / ("content-long-" + song + "-" + std::to_string(getpid()));
-    fs::remove_all(to);
-    fs::create_directories(to);
+    const fs::path to = folder;
     for (const auto& entry : fs::recursive_directory_iterator(from)) {
         const fs::path target = to / fs::relative(entry.path(), from);
         if (entry.is_directory()) {
@@ -154,7 +150,6 @@ std::string ContentWithLongLevel(const std::string& content, const std::string& 
         fs::remove(entry.path());
         WriteOrThrow(entry.path(), catalog->ToJson());
     }
-    return to.string();
 }
 
 }  // namespace bench

@@ -22,8 +22,8 @@ Density DensestLevel(const std::string& content);
 // before finished, the finish of all but the last becoming a pad that launches into the next copy.
 MapData RepeatedMap(const MapData& map, int times);
 
-// A content folder beside `content` (its files linked, not copied) whose map of `song` is played
-// `times` over, with the catalogue updated to match. Returns the folder, which the caller removes.
-std::string ContentWithLongLevel(const std::string& content, const std::string& song, int times);
+// Fills the empty `folder` with `content` (its files linked where they can be, else copied) whose
+// map of `song` is played `times` over, with the catalogue updated to match.
+void ContentWithLongLevel(const std::string& content, const std::string& song, int times, const std::string& folder);
 
 }  // namespace bench

@@ -1,10 +1,12 @@
 // marimbola-bench: how fast the game runs on this machine, on its densest level, as a table. Each
 // measurement runs in a child process of its own; `--phase` runs one and prints its figures as JSON.
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -16,6 +18,7 @@
 
 #include "Levels.h"
 #include "Phases.h"
+#include "Scratch.h"
 
 namespace {
 
@@ -32,6 +35,8 @@ Json RunChild(const std::vector<std::string>& args) {
     const pid_t pid = fork();
     if (pid < 0) return nullptr;
     if (pid == 0) {
+        // A bench that is killed takes its measurement with it; the next one removes its folders.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
@@ -48,6 +53,8 @@ Json RunChild(const std::vector<std::string>& args) {
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
+    // What a child that threw, crashed or was killed left behind.
+    bench::RemoveScratchOf(pid);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return nullptr;
     const size_t end = text.find_last_not_of('\n');
     if (end == std::string::npos) return nullptr;
@@ -143,6 +150,8 @@ int main(int argc, char** argv) {
     cli.add_option("--song", options.song)->group("");
     cli.add_option("--theme", options.theme)->group("");
     cli.add_option("--panel", options.panel)->group("");
+    cli.add_option("--anti-aliasing", options.antiAliasing, "samples per pixel of drawn frames (default: by the GPU)")
+        ->check(CLI::Range(0, 16));
     CLI11_PARSE(cli, argc, argv);
     if (options.content.empty()) options.content = (Executable().parent_path().parent_path() / "content").string();
 
@@ -154,6 +163,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    bench::RemoveOrphanedScratch();
     const bench::Density densest = bench::DensestLevel(options.content);
     std::printf("densest level: %s, %.2f notes a second (%d notes in %.1f s, %d elements)%s\n\n", densest.song.c_str(),
                 densest.notesPerSecond(), densest.notes, densest.seconds, densest.elements,
@@ -161,6 +171,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::vector<std::string> common{"--song", densest.song, "--content", options.content};
     if (options.quick) common.push_back("--quick");
+    if (options.antiAliasing > 0)
+        common.insert(common.end(), {"--anti-aliasing", std::to_string(options.antiAliasing)});
     auto child = [&](std::vector<std::string> args) {
         args.insert(args.end(), common.begin(), common.end());
         return RunChild(args);
@@ -190,7 +202,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    double nextWall = -1, nextGame = -1;
+    Json next;  // the first drawn run's next level
     const int themes = options.quick ? 1 : 4;
     for (int theme = 1; theme <= themes; ++theme) {
         const Json drawn = child({"--phase", "draw", "--theme", std::to_string(theme)});
@@ -205,10 +217,7 @@ int main(int argc, char** argv) {
             what,
             Format("p99 %.1f ms, %.0f draw calls", p99, calls) + Format(" (UI %.0f)", Number(drawn, "maxUiDrawCalls")),
             "16.7 ms, 100", p99 <= 16.7 && calls <= 100);
-        if (drawn.contains("nextLevelWallSeconds") && nextWall < 0) {
-            nextWall = Number(drawn, "nextLevelWallSeconds");
-            nextGame = Number(drawn, "nextLevelGameSeconds");
-        }
+        if (drawn.contains("nextLevelReady") && next.is_null()) next = drawn;
     }
     const auto& panels = bench::PanelNames();
     const size_t panelCount = options.quick ? 1 : panels.size();
@@ -241,9 +250,15 @@ int main(int argc, char** argv) {
         table.Add("launch to the home screen", Format("%.2f s (median of %.0f)", median, launches.size()), "<= 1 s",
                   median <= 1.0);
     }
-    if (nextWall >= 0) {
-        table.Add("next level, from the settlement", Format("%.2f s (%.2f s of game time)", nextWall, nextGame),
-                  "<= 0.4 s", nextWall <= 0.4);
+    // From the player's ask; the coins' flight and the cat's panel that came before it are shown apart.
+    if (!next.is_null() && !next.value("nextLevelReady", false)) {
+        table.Failed("next level, from the settlement");
+    } else if (!next.is_null()) {
+        const double wall = Number(next, "nextLevelWallSeconds");
+        table.Add("next level, from the settlement's ask",
+                  Format("%.2f s (%.2f s of game time", wall, Number(next, "nextLevelGameSeconds")) +
+                      Format("; %.2f s watched before)", Number(next, "nextLevelWatchedSeconds")),
+                  "<= 0.4 s", wall <= 0.4);
     }
 
     const int changes = options.quick ? 3 : options.levelChanges;

@@ -6,12 +6,14 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "Levels.h"
 #include "Session.h"
+#include "engine/text/TextCache.h"
 
 namespace bench {
 
@@ -25,6 +27,8 @@ double SecondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 constexpr const char* kHomePlay = "InternalStartPlayUIPanel/playButton";
 constexpr const char* kLoading = "LoadingUIPanel/progressNode";
+// A `tap` presses and releases over this many frames.
+constexpr int kTapFrames = 2;
 
 // A stored text as a `set` line gives it.
 std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
@@ -54,6 +58,7 @@ std::vector<std::pair<std::string, std::string>> SeasonedSave(const std::string&
 SessionOptions Options(const PhaseOptions& phase, bool drawn) {
     SessionOptions s;
     s.drawn = drawn;
+    s.antiAliasing = phase.antiAliasing;
     s.setup.push_back("ads instant");
     for (const auto& [key, value] : SeasonedSave(phase.song, phase.theme))
         s.setup.push_back("set " + key + " " + value);
@@ -125,6 +130,15 @@ double Mean(const std::vector<double>& v, size_t from, size_t to) {
            static_cast<double>(to - from);
 }
 
+// The text cache: how often a label came back to a picture it had, and the pixels it keeps.
+Json TextCacheFigures() {
+    const auto stats = engine::text::TextCache::Get().stats();
+    return {{"hits", stats.hits},
+            {"misses", stats.misses},
+            {"entries", stats.entries},
+            {"MB", static_cast<double>(stats.bytes) / (1 << 20)}};
+}
+
 }  // namespace
 
 Json MeasureLaunch(const PhaseOptions& options) {
@@ -144,15 +158,12 @@ Json MeasureLaunch(const PhaseOptions& options) {
 Json MeasureRun(const PhaseOptions& options, bool longLevel) {
     SessionOptions so = Options(options, false);
     Density density = DensestLevel(options.content);
-    std::string overlay;
-    if (longLevel) so.content = overlay = ContentWithLongLevel(options.content, options.song, options.times);
-    struct Remove {
-        std::string path;
-        ~Remove() {
-            std::error_code ec;
-            if (!path.empty()) std::filesystem::remove_all(path, ec);
-        }
-    } remove{overlay};
+    std::optional<ScratchFolder> overlay;
+    if (longLevel) {
+        overlay.emplace("content");
+        ContentWithLongLevel(options.content, options.song, options.times, overlay->path());
+        so.content = overlay->path();
+    }
 
     Session s(so);
     s.Start();
@@ -191,31 +202,45 @@ Json MeasureDrawnRun(const PhaseOptions& options) {
                 {"maxUiDrawCalls", Most(p.uiDrawCalls)},
                 {"finished", p.finished},
                 {"died", p.died},
-                {"peakMB", PeakResidentMegabytes()}};
-    // The next level, from the settlement's last button to the home screen with the level in.
+                {"textCache", TextCacheFigures()}};
+    // The next level. The player turns down the doubled coins, watches them fly and, where the song
+    // gives a share of a cat, that cat's panel come in; the ask is the last tap, on the panel's
+    // button or else the settlement's own. Timed from the ask to the home screen with the level in.
     if (p.finished && s.FramesUntil("SettlementUIPanel/noThanksButton", 10) >= 0) {
         s.Run("wait 1");
-        const auto start = Clock::now();
+        auto asked = Clock::now();
         s.Run("tap SettlementUIPanel/noThanksButton");
-        int frames = 2;
-        bool tapped = false;
-        while (!(Session::Showing(kHomePlay) && !Session::Showing(kLoading))) {
-            if (++frames > 60 * 30) break;
-            // The won cat's panel, where the song gives one, moves on to the next song.
-            if (!tapped && Session::Showing("NewSkinUIPanel/nextLevelButton")) {
-                tapped = true;
+        int frames = kTapFrames, watched = 0;
+        bool panel = false, ready = false;
+        for (int i = 0; i < 60 * 30; ++i) {
+            if (Session::Showing(kHomePlay) && !Session::Showing(kLoading)) {
+                ready = true;
+                break;
+            }
+            // The panel's button takes a tap once the panel has come in.
+            if (!panel && Session::Showing("NewSkinUIPanel/nextLevelButton")) {
+                const auto before = Clock::now();
                 try {
                     s.Run("tap NewSkinUIPanel/nextLevelButton");
-                    frames += 2;
+                    panel = true;
+                    asked = before;
+                    watched = frames;
+                    frames = kTapFrames;
                     continue;
                 } catch (const drive::CommandError&) {
                 }
             }
             s.Frame();
+            ++frames;
         }
-        out["nextLevelWallSeconds"] = SecondsSince(start);
+        out["nextLevelReady"] = ready;
+        out["nextLevelWallSeconds"] = SecondsSince(asked);
         out["nextLevelGameSeconds"] = frames * s.frameSeconds();
+        out["nextLevelWatchedSeconds"] = watched * s.frameSeconds();
+        out["nextLevelFromPanel"] = panel;
     }
+    // After the next level's load, the largest the process grows.
+    out["peakMB"] = PeakResidentMegabytes();
     return out;
 }
 
@@ -263,11 +288,9 @@ Json MeasurePanel(const PhaseOptions& options) {
         calls.push_back(s.lastDrawCalls());
         uiCalls.push_back(s.lastUiDrawCalls());
     }
-    return {{"panel", options.panel},
-            {"frame", Spread(ms)},
-            {"maxDrawCalls", Most(calls)},
-            {"maxUiDrawCalls", Most(uiCalls)},
-            {"peakMB", PeakResidentMegabytes()}};
+    return {{"panel", options.panel},          {"frame", Spread(ms)},
+            {"maxDrawCalls", Most(calls)},     {"maxUiDrawCalls", Most(uiCalls)},
+            {"textCache", TextCacheFigures()}, {"peakMB", PeakResidentMegabytes()}};
 }
 
 Json MeasureLevelChanges(const PhaseOptions& options) {

@@ -16,7 +16,8 @@ struct PhaseOptions {
     int times = 10;  // copies of the map in the long level
     int levelChanges = 200;
     std::string panel;
-    std::string content;  // the baked content folder
+    std::string content;   // the baked content folder
+    int antiAliasing = 0;  // samples per pixel of drawn phases; 0 as the display chooses
 };
 
 nlohmann::json MeasureLaunch(const PhaseOptions& options);

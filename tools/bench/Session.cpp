@@ -1,10 +1,7 @@
 #include "Session.h"
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include "engine/core/Application.h"
@@ -31,12 +28,8 @@ double ResidentMegabytes() { return ProcStatusMegabytes("VmRSS"); }
 double PeakResidentMegabytes() { return ProcStatusMegabytes("VmHWM"); }
 
 Session::Session(const SessionOptions& options) : options_(options) {
-    char pattern[] = "/tmp/marimbola-bench-XXXXXX";
-    if (!mkdtemp(pattern)) throw app::HostError("cannot create a scratch data folder");
-    scratch_ = pattern;
-
     app::HostOptions host;
-    host.dataDir = scratch_;
+    host.dataDir = scratch_.path();
     host.seed = 7;
     host.now = engine::DateTime::ParseIso("2027-01-05T09:00:00");
     host.logToStderr = false;
@@ -64,6 +57,7 @@ Session::Session(const SessionOptions& options) : options_(options) {
         d.width = options.width;
         d.height = options.height;
         d.headless = true;
+        d.antiAliasing = options.antiAliasing;
         display_ = engine::Display::Open(d);
         engine::RenderSystem::Get().drawEachFrame = true;
     }
@@ -74,8 +68,6 @@ Session::~Session() {
     if (host_) host_->Shutdown();
     display_.reset();
     host_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(scratch_, ec);
 }
 
 void Session::Start() {
@@ -91,6 +83,8 @@ void Session::Run(const std::string& line) {
 double Session::Frame() {
     const auto start = std::chrono::steady_clock::now();
     driver_->Execute(frameLine_);
+    // A drawn frame counts until it is presented, as a window's would.
+    if (display_) display_->Swap();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     return took.count();
 }

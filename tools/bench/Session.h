@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Driver.h"
+#include "Scratch.h"
 #include "app/host/Host.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ struct SessionOptions {
     int width = 540;
     int height = 960;
     int fps = 60;
+    int antiAliasing = 0;  // samples per pixel; 0 as the display chooses
     // Another content folder in place of the baked one (a level swapped for a longer one).
     std::string content;
     // Driver commands before the game starts, as a script's leading `set` and `ads` lines.
@@ -54,7 +56,7 @@ public:
 
 private:
     SessionOptions options_;
-    std::string scratch_;
+    ScratchFolder scratch_{"data"};  // the game's data folder; goes after everything else
     std::string frameLine_;
     std::ostringstream out_;
     std::unique_ptr<app::Host> host_;

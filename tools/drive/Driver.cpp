@@ -491,6 +491,7 @@ void Driver::Screenshot(const std::string& file) {
         d.width = options_.width;
         d.height = options_.height;
         d.headless = true;
+        d.antiAliasing = options_.antiAliasing;
         try {
             display_ = engine::Display::Open(d);
         } catch (const engine::DisplayError& e) {

@@ -25,6 +25,7 @@ struct DriverOptions {
     int width = 540;
     int height = 960;
     std::uint64_t seed = 1;  // for `monkey`
+    int antiAliasing = 0;    // samples per pixel of pictures; 0 as the display chooses
     // Where `include` finds the scripts it names.
     std::string scriptDir = ".";
 };

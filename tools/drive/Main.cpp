@@ -17,17 +17,21 @@ int main(int argc, char** argv) {
     std::string dataDir, now, size = "540x960", script;
     std::uint64_t seed = 1;
     int fps = 60;
+    int antiAliasing = 0;
     cli.add_option("--data-dir", dataDir, "folder for settings, reports and downloads");
     cli.add_option("--seed", seed, "seed of every random choice");
     cli.add_option("--now", now, "wall-clock start, e.g. 2027-01-05T09:00:00");
     cli.add_option("--fps", fps, "frames per second of `wait`")->check(CLI::Range(1, 1000));
     cli.add_option("--size", size, "surface in pixels, WIDTHxHEIGHT");
+    cli.add_option("--anti-aliasing", antiAliasing, "samples per pixel of pictures, 1 for none (default: by the GPU)")
+        ->check(CLI::Range(0, 16));
     cli.add_option("script", script, "script file, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);
 
     drive::DriverOptions options;
     options.fps = fps;
     options.seed = seed;
+    options.antiAliasing = antiAliasing;
     if (script != "-") options.scriptDir = std::filesystem::path(script).parent_path().string();
     if (options.scriptDir.empty()) options.scriptDir = ".";
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 16 ||

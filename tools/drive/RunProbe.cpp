@@ -62,12 +62,12 @@ float TargetX(const GameMap& map, float roleZ) {
         const BaseElement* e = ref.Get();
         if (!e || !e->gameObject().activeInHierarchy()) continue;
         const engine::Vec3 p = e->transform().position();
-        float endZ = p.z;
-        if (const auto* hold = dynamic_cast<const Tile*>(e);
-            hold && hold->cubeType == CubeType::Hold && hold->holdEndJump) {
-            endZ = std::max(endZ, hold->holdEndJump->transform().position().z);
+        // Cheapest tests first: most elements lie beyond the best so far.
+        if (p.z >= bestZ) continue;
+        if (p.z <= roleZ) {
+            const auto* hold = e->cubeType == CubeType::Hold ? dynamic_cast<const Tile*>(e) : nullptr;
+            if (!hold || !hold->holdEndJump || hold->holdEndJump->transform().position().z <= roleZ) continue;
         }
-        if (endZ <= roleZ || p.z >= bestZ) continue;
         bestZ = p.z;
         x = p.x;
     }

@@ -52,6 +52,7 @@ public:
     void RunFunctions(Transform& root, float seconds) const;
 
 private:
+    friend class PoseBinding;
     struct Channel {
         std::string path;
         AnimationPose::Group group;

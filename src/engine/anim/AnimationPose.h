@@ -24,6 +24,10 @@ public:
     // Writes the weighted means; axes no clip animated keep their current values. Objects that
     // are not found are skipped.
     void Apply(Transform& root) const;
+    // Writes one group's weighted mean to its object: the axes with weight, or the property
+    // through the setter.
+    static void Write(Transform& target, Group group, const std::array<float, 3>& sum,
+                      const std::array<float, 3>& weight, const Setter* setter);
 
 private:
     struct Entry {

@@ -17,34 +17,91 @@ using Type = AnimatorController::ParameterType;
 // Normalised times are sums of float steps and fall a hair short of round values.
 constexpr float kTimeEpsilon = 1e-5f;
 
+}  // namespace
+
+// Steps every animator that is on, in the order they were made.
 class AnimatorSystem final : public System {
 public:
     static AnimatorSystem& Get() { return SystemInstance<AnimatorSystem>(); }
 
-    void Add(Animator& animator) { animators_.emplace_back(&animator); }
+    void Add(Animator& animator) {
+        animator.order_ = ++made_;
+        animator.listed_ = true;
+        animators_.emplace_back(&animator);
+    }
+    // A dormant animator left the list; it goes back where its making put it.
+    void Relist(Animator& animator) {
+        if (animator.listed_ || animator.order_ == 0) return;
+        animator.listed_ = true;
+        woken_.emplace_back(&animator);
+    }
 
     void OnPhase(Phase phase) override {
         if (phase != Phase::Update) return;
         std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
+        if (!woken_.empty()) {
+            auto before = [](const Ref<Animator>& a, const Ref<Animator>& b) { return a->order_ < b->order_; };
+            std::erase_if(woken_, [](const Ref<Animator>& a) { return !a; });
+            std::sort(woken_.begin(), woken_.end(), before);
+            // Its time went on while it rested: a looping sway comes back in step with its
+            // neighbours, as if it had never stopped. This step's own advance follows below.
+            for (const Ref<Animator>& r : woken_) {
+                Animator* a = r.Get();
+                if (a->restedFrom_ < 0) continue;
+                const float slept = std::max(0.0f, Clock(*a) - Step(*a) - a->restedFrom_);
+                a->restedFrom_ = -1;
+                if (slept > 0 && a->isActiveAndEnabled()) Runtime::Get().Guard("Animator", [&] { a->Advance(slept); });
+            }
+            const auto middle = static_cast<long>(animators_.size());
+            animators_.insert(animators_.end(), woken_.begin(), woken_.end());
+            std::inplace_merge(animators_.begin(), animators_.begin() + middle, animators_.end(), before);
+            woken_.clear();
+        }
         // Animators made by another's pose wait for the next step.
         const size_t count = animators_.size();
+        bool dormant = false;
         for (size_t i = 0; i < count; ++i) {
             Animator* a = animators_[i].Get();
-            if (!a || !a->isActiveAndEnabled()) continue;
-            const float dt = a->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+            if (!a) continue;
+            if (a->gameObject().dormantInHierarchy()) {
+                dormant = true;
+                continue;
+            }
+            if (!a->isActiveAndEnabled()) continue;
+            const float dt = Step(*a);
             Runtime::Get().Guard("Animator", [&] { a->Advance(dt); });
+        }
+        if (dormant) {
+            std::erase_if(animators_, [](const Ref<Animator>& r) {
+                Animator* a = r.Get();
+                if (a && !a->gameObject().dormantInHierarchy()) return false;
+                if (a) {
+                    a->listed_ = false;
+                    // Advanced last up to the step before this one.
+                    a->restedFrom_ = a->isActiveAndEnabled() ? Clock(*a) - Step(*a) : -1.0f;
+                }
+                return true;
+            });
         }
     }
 
-    void Reset() override { animators_.clear(); }
+    void Reset() override {
+        animators_.clear();
+        woken_.clear();
+    }
 
 private:
-    std::vector<Ref<Animator>> animators_;
+    static float Clock(const Animator& a) { return a.unscaledTime ? Time::unscaledTime() : Time::time(); }
+    static float Step(const Animator& a) { return a.unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime(); }
+
+    std::vector<Ref<Animator>> animators_;  // in the order they were made
+    std::vector<Ref<Animator>> woken_;
+    unsigned long long made_ = 0;
 };
 
-}  // namespace
-
 void Animator::Awake() { AnimatorSystem::Get().Add(*this); }
+
+void Animator::OnWake() { AnimatorSystem::Get().Relist(*this); }
 
 void Animator::OnEnable() {
     if (!keepStateOnDisable || bound_ != controller.get()) Restart();
@@ -80,13 +137,13 @@ const Animator::State* Animator::CurrentState(int layer) const {
     return &bound_->layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(s)];
 }
 
-std::vector<float> Animator::Weights(const State& state) const {
+void Animator::Weights(const State& state, std::vector<float>& weights) const {
     const auto& motions = state.motions;
-    std::vector<float> weights(motions.size(), 0.0f);
-    if (motions.empty()) return weights;
+    weights.assign(motions.size(), 0.0f);
+    if (motions.empty()) return;
     if (state.blendParameter < 0 || motions.size() == 1) {
         weights[0] = 1;
-        return weights;
+        return;
     }
     const float v = parameters_[static_cast<size_t>(state.blendParameter)];
     if (v <= motions.front().threshold) {
@@ -105,13 +162,12 @@ std::vector<float> Animator::Weights(const State& state) const {
             }
         }
     }
-    return weights;
 }
 
 float Animator::StateLength(const State& state) const {
-    const std::vector<float> w = Weights(state);
+    Weights(state, lengthWeights_);
     float length = 0;
-    for (size_t i = 0; i < w.size(); ++i) length += w[i] * state.motions[i].clip->length();
+    for (size_t i = 0; i < lengthWeights_.size(); ++i) length += lengthWeights_[i] * state.motions[i].clip->length();
     return length;
 }
 
@@ -208,7 +264,8 @@ const AnimationClip* Animator::GetCurrentClip(int layer) const {
     Bind();
     const State* s = CurrentState(layer);
     if (!s || s->motions.empty()) return nullptr;
-    const std::vector<float> w = Weights(*s);
+    std::vector<float> w;
+    Weights(*s, w);
     const size_t heaviest = static_cast<size_t>(std::max_element(w.begin(), w.end()) - w.begin());
     return s->motions[heaviest].clip.get();
 }
@@ -267,22 +324,60 @@ void Animator::Advance(float seconds) {
 
 void Animator::Pose() {
     Transform& root = transform();
+    if (posing_ > 0) {
+        // Posed again from inside a pose: gathered afresh, leaving the outer pose's buffers alone.
+        for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
+            const State* s = CurrentState(l);
+            if (!s || s->motions.empty()) continue;
+            const float normalized = layers_[static_cast<size_t>(l)].normalizedTime;
+            std::vector<float> w;
+            Weights(*s, w);
+            AnimationPose pose;
+            size_t heaviest = 0;
+            for (size_t i = 0; i < w.size(); ++i) {
+                const AnimationClip& clip = *s->motions[i].clip;
+                clip.Accumulate(normalized * clip.length(), w[i], pose);
+                if (w[i] > w[heaviest]) heaviest = i;
+            }
+            pose.Apply(root);
+            const AnimationClip& lead = *s->motions[heaviest].clip;
+            lead.RunFunctions(root, normalized * lead.length());
+        }
+        return;
+    }
+    if (bindingsFor_ != bound_) {
+        bindings_.clear();
+        bindingsFor_ = bound_;
+    }
+    struct Posing {
+        int& depth;
+        explicit Posing(int& d) : depth(d) { ++depth; }
+        ~Posing() { --depth; }
+        Posing(const Posing&) = delete;
+        Posing& operator=(const Posing&) = delete;
+    } posing(posing_);
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
         const State* s = CurrentState(l);
         if (!s || s->motions.empty()) continue;
         const float normalized = layers_[static_cast<size_t>(l)].normalizedTime;
-        const std::vector<float> w = Weights(*s);
-        AnimationPose pose;
+        Weights(*s, weights_);
         size_t heaviest = 0;
-        for (size_t i = 0; i < w.size(); ++i) {
-            const AnimationClip& clip = *s->motions[i].clip;
-            clip.Accumulate(normalized * clip.length(), w[i], pose);
-            if (w[i] > w[heaviest]) heaviest = i;
+        for (size_t i = 0; i < weights_.size(); ++i) {
+            if (weights_[i] > weights_[heaviest]) heaviest = i;
         }
-        pose.Apply(root);
+        PoseBinding& binding = BindingOf(l, layers_[static_cast<size_t>(l)].state);
+        if (!binding.Fits(root, s->motions, weights_)) binding.Bind(root, s->motions, weights_);
+        binding.Apply(root, s->motions, weights_, normalized);
         const AnimationClip& lead = *s->motions[heaviest].clip;
         lead.RunFunctions(root, normalized * lead.length());
     }
+}
+
+PoseBinding& Animator::BindingOf(int layer, int state) {
+    for (StateBinding& b : bindings_) {
+        if (b.layer == layer && b.state == state) return b.binding;
+    }
+    return bindings_.emplace_back(StateBinding{layer, state, {}}).binding;
 }
 
 }  // namespace engine

@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/PoseBinding.h"
 #include "engine/core/Component.h"
 
 namespace engine {
+
+class AnimatorSystem;
 
 struct AnimatorStateInfo {
     std::string name;  // empty without a state
@@ -62,8 +65,10 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnWake() override;
 
 private:
+    friend class AnimatorSystem;
     struct LayerState {
         int state = -1;
         float normalizedTime = 0;
@@ -75,17 +80,34 @@ private:
     void Restart() const;
     const State* CurrentState(int layer) const;
     // Weights of the state's motions, in their order.
-    std::vector<float> Weights(const State& state) const;
+    void Weights(const State& state, std::vector<float>& out) const;
     float StateLength(const State& state) const;
     bool Passes(const AnimatorController::Condition& condition) const;
     void TryTransitions(int layer);
     void Pose();
+    // The layer's state's binding, made on first use.
+    PoseBinding& BindingOf(int layer, int state);
     float* Parameter(std::string_view name, AnimatorController::ParameterType type);
 
     // Bound lazily, so that queries see a controller set after the component was added.
     mutable const AnimatorController* bound_ = nullptr;
     mutable std::vector<float> parameters_;
     mutable std::vector<LayerState> layers_;
+    unsigned long long order_ = 0;  // the step's order, as made; 0 until then
+    bool listed_ = false;           // in the step's list: not left out while dormant
+    float restedFrom_ = -1;         // while dormant, the clock its last advance reached; else -1
+
+    // Posing's own: the states' bindings to the tree, for the controller they were made for, and
+    // buffers kept from step to step.
+    struct StateBinding {
+        int layer, state;
+        PoseBinding binding;
+    };
+    std::vector<StateBinding> bindings_;
+    const AnimatorController* bindingsFor_ = nullptr;
+    std::vector<float> weights_;
+    mutable std::vector<float> lengthWeights_;
+    int posing_ = 0;  // a setter or pose function that poses again gets the plain path
 };
 
 }  // namespace engine

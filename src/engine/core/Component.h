@@ -58,6 +58,9 @@ protected:
     virtual void OnApplicationQuit() {}
     // Authoring aids: runs before each draw while gizmo drawing is on (see engine::Gizmos).
     virtual void OnDrawGizmos() {}
+    // For the engine's systems that leave dormant components out of their lists: the object has
+    // woken (see GameObject::SetDormant).
+    virtual void OnWake() {}
 
 private:
     friend class Runtime;
@@ -70,6 +73,7 @@ private:
     GameObject* object_ = nullptr;
     std::size_t runtimeIndex_ = 0;  // where the runtime lists it
     std::uint8_t hollow_ = 0;       // the per-step callbacks its class does not have
+    std::uint8_t listed_ = 0;       // the per-step lists it is in, by the same bits
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

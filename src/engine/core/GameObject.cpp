@@ -73,6 +73,24 @@ void GameObject::RefreshActive(bool parentActive) {
     for (Transform* child : children) child->gameObject().RefreshActive(activeInHierarchy_);
 }
 
+void GameObject::SetDormant(bool dormant) {
+    if (dormantSelf_ == dormant) return;
+    dormantSelf_ = dormant;
+    const Transform* parent = transform_.parent();
+    RefreshDormant(parent && parent->gameObject().dormantInHierarchy_);
+}
+
+void GameObject::RefreshDormant(bool parentDormant) {
+    const bool now = parentDormant || dormantSelf_;
+    if (now == dormantInHierarchy_) return;
+    dormantInHierarchy_ = now;
+    if (!now) {
+        Runtime& rt = Runtime::Get();
+        for (size_t i = 0; i < components_.size(); ++i) rt.Relist(*components_[i]);
+    }
+    for (Transform* child : transform_.children()) child->gameObject().RefreshDormant(now);
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component* raw = component.get();
@@ -93,6 +111,7 @@ void GameObject::OnParentChanged(Scene* formerScene) {
         if (scene_) scene_->roots_.push_back(this);
     }
     RefreshActive(parent ? parent->gameObject().activeInHierarchy_ : true);
+    RefreshDormant(parent && parent->gameObject().dormantInHierarchy_);
 }
 
 std::string GameObject::Path() const {

@@ -27,7 +27,10 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) {
+        name_ = std::move(name);
+        transform_.TreeChanged();
+    }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -42,6 +45,12 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     // Switching an object off runs OnDisable below it and stops the routines of its components.
     void SetActive(bool active);
+    // A dormant object and everything below it stay active but take no per-step calls: no Update,
+    // LateUpdate or FixedUpdate, no animation step, no trigger contacts. Their time stands still,
+    // and they go on where they were from the step after they wake. No callback marks either.
+    void SetDormant(bool dormant);
+    bool dormantSelf() const { return dormantSelf_; }
+    bool dormantInHierarchy() const { return dormantInHierarchy_; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -109,6 +118,7 @@ private:
     // A root that loses its parent stays in the scene of its former root.
     void OnParentChanged(Scene* formerScene);
     void RefreshActive(bool parentActive);
+    void RefreshDormant(bool parentDormant);
     template <class F>
     void VisitTree(bool includeInactive, F&& visit) {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -124,6 +134,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    bool dormantSelf_ = false;
+    bool dormantInHierarchy_ = false;
     Scene* scene_ = nullptr;  // for roots; children take their root's
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

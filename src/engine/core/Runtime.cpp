@@ -95,22 +95,39 @@ void Runtime::RunPhase(Phase phase) {
     }
 }
 
+namespace {
+
+constexpr std::uint8_t kAllLists = 7;  // the three per-step lists' bits
+
+}  // namespace
+
 void Runtime::RunStarts() {
-    const size_t count = unstarted_.size();
-    bool done = false;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = unstarted_[i].Get();
-        if (!c || c->started_) {
-            done = true;
+    // As a walk over the unstarted ones in creation order: those made during it, and those
+    // switched on during it behind the place it has reached, wait for the next step.
+    const size_t bound = components_.size();
+    std::vector<Ready> behind;
+    size_t reached = 0;
+    while (!ready_.empty() && ready_.front().index < bound) {
+        std::pop_heap(ready_.begin(), ready_.end(), ReadyLater);
+        Ready next = std::move(ready_.back());
+        ready_.pop_back();
+        Component* c = next.component.Get();
+        if (!c || c->started_) continue;
+        if (next.index < reached) {
+            behind.push_back(std::move(next));
             continue;
         }
+        reached = next.index;
+        // Switched off again: it comes back with its next OnEnable.
         if (!c->awoken_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        done = true;
         started_.emplace_back(c);
         Guard("Start", [&] { c->Start(); });
     }
-    if (done) std::erase_if(unstarted_, [](const Ref<Component>& r) { return !r || r->started_; });
+    for (Ready& r : behind) {
+        ready_.push_back(std::move(r));
+        std::push_heap(ready_.begin(), ready_.end(), ReadyLater);
+    }
     ListStarted();
 }
 
@@ -121,31 +138,52 @@ void Runtime::ListStarted() {
     if (started_.empty()) return;
     auto before = [](const Ref<Component>& a, const Ref<Component>& b) { return a->runtimeIndex_ < b->runtimeIndex_; };
     std::stable_sort(started_.begin(), started_.end(), before);
-    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+    const std::pair<std::vector<Ref<Component>>*, std::uint8_t> lists[] = {
+        {&fixedUpdaters_, Component::kHollowFixedUpdate},
+        {&updaters_, Component::kHollowUpdate},
+        {&lateUpdaters_, Component::kHollowLateUpdate}};
+    for (const auto& [list, bit] : lists) {
         std::erase_if(*list, [](const Ref<Component>& r) { return !r; });
         const auto middle = static_cast<long>(list->size());
-        list->insert(list->end(), started_.begin(), started_.end());
+        for (const Ref<Component>& r : started_) {
+            // Already there, or known to lack the callback.
+            if ((r->listed_ | r->hollow_) & bit) continue;
+            r->listed_ |= bit;
+            list->push_back(r);
+        }
         std::inplace_merge(list->begin(), list->begin() + middle, list->end(), before);
     }
     started_.clear();
 }
 
+void Runtime::Relist(Component& c) {
+    if (c.IsAlive() && c.started_ && ((c.listed_ | c.hollow_) & kAllLists) != kAllLists) started_.emplace_back(c);
+    Guard("OnWake", [&] { c.OnWake(); });
+}
+
 template <class F>
-void Runtime::ForEachBehaviour(std::vector<Ref<Component>>& list, std::uint8_t hollow, const char* where, F&& call) {
+void Runtime::ForEachBehaviour(std::vector<Ref<Component>>& list, std::uint8_t bit, const char* where, F&& call) {
     // Components added during the walk wait for the next frame (and for their Start). A class
-    // without the callback is dropped from the list once its first call has shown it.
+    // without the callback is dropped from the list once its first call has shown it; a dormant
+    // one until it wakes.
     const size_t count = list.size();
     bool drop = false;
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i].Get();
-        if (!c || (c->hollow_ & hollow)) {
+        if (!c || (c->hollow_ & bit) || c->object_->dormantInHierarchy()) {
             drop = true;
             continue;
         }
         if (!c->started_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
         Guard(where, [&] { call(*c); });
     }
-    if (drop) std::erase_if(list, [hollow](const Ref<Component>& r) { return !r || (r->hollow_ & hollow); });
+    if (!drop) return;
+    std::erase_if(list, [bit](const Ref<Component>& r) {
+        Component* c = r.Get();
+        if (c && !(c->hollow_ & bit) && !c->object_->dormantInHierarchy()) return false;
+        if (c) c->listed_ &= static_cast<std::uint8_t>(~bit);
+        return true;
+    });
 }
 
 template <class F>
@@ -173,7 +211,6 @@ void Runtime::SendQuit() {
 void Runtime::Register(Component& component) {
     component.runtimeIndex_ = components_.size();
     components_.push_back(&component);
-    unstarted_.emplace_back(component);
     Wake(component);
 }
 
@@ -189,6 +226,10 @@ void Runtime::Wake(Component& c) {
     }
     if (c.enabled_ && !c.onEnableCalled_ && c.IsAlive() && c.object_->activeInHierarchy()) {
         c.onEnableCalled_ = true;
+        if (!c.started_) {
+            ready_.push_back({c.runtimeIndex_, Ref<Component>(c)});
+            std::push_heap(ready_.begin(), ready_.end(), ReadyLater);
+        }
         Guard("OnEnable", [&] { c.OnEnable(); });
     }
 }
@@ -230,8 +271,10 @@ void Runtime::FlushDestroyQueue() {
 void Runtime::Unlist(Component* c) {
     if (c->runtimeIndex_ < components_.size() && components_[c->runtimeIndex_] == c) {
         components_[c->runtimeIndex_] = nullptr;
-    } else {
-        std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+        ++unlisted_;
+    } else if (const auto it = std::find(components_.begin(), components_.end(), c); it != components_.end()) {
+        *it = nullptr;
+        ++unlisted_;
     }
 }
 
@@ -301,9 +344,16 @@ void Runtime::Compact() {
                        objects_.end());
         for (GameObject* o : dead) delete o;
     }
-    if (std::count(components_.begin(), components_.end(), nullptr) > static_cast<long>(components_.size() / 4 + 16)) {
+    if (unlisted_ > components_.size() / 4 + 16) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        unlisted_ = 0;
         for (size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
+        std::erase_if(ready_, [](Ready& r) {
+            if (!r.component || r.component->started_) return true;
+            r.index = r.component->runtimeIndex_;
+            return false;
+        });
+        std::make_heap(ready_.begin(), ready_.end(), ReadyLater);
     }
 }
 
@@ -319,7 +369,9 @@ void Runtime::Reset() {
     instantiateDepth_ = 0;
     Compact();
     components_.clear();
-    for (auto* list : {&unstarted_, &started_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) list->clear();
+    unlisted_ = 0;
+    ready_.clear();
+    for (auto* list : {&started_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) list->clear();
     SceneManager::Reset();
     for (System* s : systems_) s->Reset();
     Time::Reset();

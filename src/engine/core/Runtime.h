@@ -91,6 +91,8 @@ public:
     // Internal: life-cycle bookkeeping used by GameObject, Component and InstantiateScope.
     void Register(Component& component);
     void Wake(Component& component);
+    // A woken component goes back into the per-step lists that left it out while it was dormant.
+    void Relist(Component& component);
     void EnterInstantiate() { ++instantiateDepth_; }
     void LeaveInstantiate();
     void OwnObject(GameObject* object);
@@ -105,7 +107,7 @@ private:
     void RunStarts();
     void ListStarted();
     template <class F>
-    void ForEachBehaviour(std::vector<Ref<Component>>& list, std::uint8_t hollow, const char* where, F&& call);
+    void ForEachBehaviour(std::vector<Ref<Component>>& list, std::uint8_t bit, const char* where, F&& call);
     template <class F>
     void ForEachAwake(const char* where, F&& call);
     void DestroyComponentNow(Component* component);
@@ -117,9 +119,18 @@ private:
     std::vector<System*> systems_;
     std::vector<GameObject*> objects_;    // owning; freed at compaction
     std::vector<Component*> components_;  // null once destroyed
-    // In the order of components_: those not started yet, and the started ones whose class may
-    // have each per-step callback; started_ holds those started since they were last listed.
-    std::vector<Ref<Component>> unstarted_, started_;
+    size_t unlisted_ = 0;                 // the nulls in components_
+    // Not started yet and switched on since, as a heap on the place in components_; switched-off
+    // ones cost nothing until they are switched on.
+    struct Ready {
+        size_t index;
+        Ref<Component> component;
+    };
+    std::vector<Ready> ready_;
+    static bool ReadyLater(const Ready& a, const Ready& b) { return a.index > b.index; }
+    // In the order of components_: the started ones whose class may have each per-step callback,
+    // less the dormant ones; started_ holds those to list since the last listing.
+    std::vector<Ref<Component>> started_;
     std::vector<Ref<Component>> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> pendingWake_;
     std::vector<GameObject*> destroyObjects_;

@@ -53,7 +53,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene* formerScene = owner_.scene();
     Detach();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->TreeChanged();
+    }
     if (worldPositionStays) {
         if (parent_) {
             localPosition_ = parent_->InverseTransformPoint(worldPos);
@@ -73,7 +76,12 @@ void Transform::Detach() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->TreeChanged();
     parent_ = nullptr;
+}
+
+void Transform::TreeChanged() {
+    for (Transform* t = this; t; t = t->parent_) ++t->treeVersion_;
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -92,6 +100,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    parent_->TreeChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 0); }

@@ -70,12 +70,17 @@ public:
 
     // Rises whenever this transform's world placement may have changed; caches compare it.
     unsigned long long version() const;
+    // Rises whenever what Find would answer from here may have changed: a descendant added,
+    // removed, reordered or renamed.
+    unsigned long long treeVersion() const { return treeVersion_; }
 
 private:
     friend class GameObject;
     friend class Runtime;
     void MarkDirty();
     void Detach();
+    // The tree below this and each of its ancestors changed.
+    void TreeChanged();
     void UpdateWorld() const;
 
     GameObject& owner_;
@@ -89,6 +94,7 @@ private:
     mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool dirty_ = true;
     mutable unsigned long long version_ = 1;
+    unsigned long long treeVersion_ = 0;
 };
 
 }  // namespace engine

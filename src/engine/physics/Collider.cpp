@@ -23,4 +23,6 @@ void Collider::OnEnable() { TriggerWorld::Get().Add(*this); }
 
 void Collider::OnDisable() { TriggerWorld::Get().Remove(*this); }
 
+void Collider::OnWake() { TriggerWorld::Get().Relist(*this); }
+
 }  // namespace engine

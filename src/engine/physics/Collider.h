@@ -29,6 +29,12 @@ public:
 protected:
     void OnEnable() final;
     void OnDisable() final;
+    void OnWake() final;
+
+private:
+    friend class TriggerWorld;
+    unsigned long long order_ = 0;  // when it was last switched on
+    bool listed_ = false;           // in the trigger world's list
 };
 
 }  // namespace engine

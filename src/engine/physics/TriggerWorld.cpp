@@ -49,12 +49,23 @@ void TriggerWorld::Reset() {
 }
 
 void TriggerWorld::Add(Collider& collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end())
-        colliders_.emplace_back(collider);
+    if (collider.listed_) return;
+    collider.listed_ = true;
+    collider.order_ = ++switchedOn_;
+    colliders_.push_back({collider.order_, Ref<Collider>(collider)});
+}
+
+void TriggerWorld::Relist(Collider& collider) {
+    if (collider.listed_ || collider.order_ == 0 || !collider.isActiveAndEnabled()) return;
+    collider.listed_ = true;
+    const auto at = std::upper_bound(colliders_.begin(), colliders_.end(), collider.order_,
+                                     [](unsigned long long order, const Listed& l) { return order < l.order; });
+    colliders_.insert(at, {collider.order_, Ref<Collider>(collider)});
 }
 
 void TriggerWorld::Remove(Collider& collider) {
-    std::erase_if(colliders_, [&](const Ref<Collider>& c) { return c == &collider; });
+    collider.listed_ = false;
+    std::erase_if(colliders_, [&](const Listed& l) { return l.collider == &collider; });
     // Switched off or destroyed: the overlap is forgotten, no exit is sent.
     std::erase_if(contacts_, [&](const Contact& c) { return c.a == &collider || c.b == &collider; });
 }
@@ -74,9 +85,19 @@ bool TriggerWorld::IsCurrent(const Collider* a, const Collider* b) const {
 }
 
 void TriggerWorld::Step() {
-    std::erase_if(colliders_, [](const Ref<Collider>& c) { return !c; });
     std::erase_if(bodies_, [](const Ref<Rigidbody>& b) { return !b; });
     std::erase_if(contacts_, [](const Contact& c) { return !c.a || !c.b; });
+    // A dormant collider meets nothing new; one with an overlap stays until that has ended.
+    std::erase_if(colliders_, [&](const Listed& l) {
+        Collider* c = l.collider.Get();
+        if (!c) return true;
+        if (!c->gameObject().dormantInHierarchy()) return false;
+        if (std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& k) { return k.a == c || k.b == c; })) {
+            return false;
+        }
+        c->listed_ = false;
+        return true;
+    });
     if (bodies_.empty() && contacts_.empty()) return;
 
     std::unordered_map<const GameObject*, Rigidbody*> bodyOf;
@@ -89,7 +110,8 @@ void TriggerWorld::Step() {
     };
 
     std::vector<Entry> moving, still;
-    for (const Ref<Collider>& c : colliders_) {
+    for (const Listed& l : colliders_) {
+        const Ref<Collider>& c = l.collider;
         if (!c->isActiveAndEnabled()) continue;
         Rigidbody* body = bodyOf.empty() ? nullptr : bodyFor(*c);
         Entry entry{c.Get(), body, c->WorldShape()};

@@ -34,6 +34,8 @@ private:
     TriggerWorld() = default;
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // A collider left out while dormant goes back in the place its switching on gave it.
+    void Relist(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
     void Step();
@@ -41,7 +43,13 @@ private:
     void Deliver(const Contact& contact, bool enter);
     void Send(GameObject& receiver, const Ref<Collider>& other, bool enter);
 
-    std::vector<Ref<Collider>> colliders_;  // switched on, in the order they were
+    struct Listed {
+        unsigned long long order;  // when it was switched on
+        Ref<Collider> collider;
+    };
+    // Switched on, in the order they were, less the dormant ones without a contact.
+    std::vector<Listed> colliders_;
+    unsigned long long switchedOn_ = 0;
     std::vector<Ref<Rigidbody>> bodies_;
     std::vector<Contact> contacts_;  // in the order they began
 };

@@ -6,6 +6,7 @@
 #include <link.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,7 +42,32 @@ bool FromGl(const std::string& reason) { return reason.find("GL") != std::string
 
 // The offscreen driver draws without a window; a headless display never shows one, so it stays small.
 constexpr int kHeadlessWindowSize = 16;
+
+// A GPU resolves samples almost for free. A CPU rasteriser shades and stores each one: at 540x960 four
+// cost about five times the scene's shading, and the frame no longer fits in 16.7 ms.
+constexpr int kGpuSamples = 4;
+constexpr int kSoftwareSamples = 1;
 }  // namespace
+
+bool SoftwareRenderer(const std::string& renderer) {
+    std::string name = renderer;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast"}) {
+        if (name.find(cpu) != std::string::npos) return true;
+    }
+    return false;
+}
+
+int ChooseSamples(int asked, const std::string& renderer, const std::vector<int>& offered) {
+    const int wanted = asked > 0 ? asked : SoftwareRenderer(renderer) ? kSoftwareSamples : kGpuSamples;
+    if (wanted <= 1) return 1;
+    int fewest = 0, most = 1;
+    for (const int n : offered) {
+        if (n >= wanted && (fewest == 0 || n < fewest)) fewest = n;
+        most = std::max(most, n);
+    }
+    return fewest > 0 ? fewest : most;
+}
 
 struct Display::Frame {
     gpu::RenderTarget target;
@@ -132,9 +158,17 @@ void Display::Init(const DisplayOptions& options) {
 
     PinLoadedLibraries();
     gpu::ContextCreated();
-    GLint maxSamples = 1;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    gpu::SetMsaaSamples(std::min(std::max(1, options.antiAliasing), static_cast<int>(maxSamples)));
+    // A driver rounds a count it lacks up to one it has (a software one may offer only 4): the log
+    // and the cost follow what it gives.
+    GLint counts = 0;
+    glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_NUM_SAMPLE_COUNTS, 1, &counts);
+    std::vector<GLint> offered(static_cast<size_t>(std::max(0, counts)));
+    if (!offered.empty()) {
+        glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_SAMPLES, static_cast<GLsizei>(offered.size()),
+                              offered.data());
+    }
+    gpu::SetMsaaSamples(ChooseSamples(options.antiAliasing, rendererName ? rendererName : "",
+                                      std::vector<int>(offered.begin(), offered.end())));
 
     if (headless_) {
         width_ = std::max(1, options.width);
@@ -142,8 +176,11 @@ void Display::Init(const DisplayOptions& options) {
     }
     RefreshSize();
     TextureLoader::RegisterWithAssets();
-    log::Info("display {}x{} ({}), {}, {}x multisampling", width_, height_, headless_ ? "headless" : driverName,
-              glDescription_, gpu::msaaSamples());
+    const char* why = options.antiAliasing > 0           ? "as set"
+                      : SoftwareRenderer(glDescription_) ? "for a software rasteriser"
+                                                         : "for a GPU";
+    log::Info("display {}x{} ({}), {}, {}x multisampling ({})", width_, height_, headless_ ? "headless" : driverName,
+              glDescription_, gpu::msaaSamples(), why);
 }
 
 Display::~Display() {
@@ -233,7 +270,9 @@ unsigned Display::frameTexture() const { return frame_->target.texture(); }
 
 void Display::Swap() {
     if (headless_) {
-        glFlush();
+        // Nothing shows the picture, so it is presented once its pixels are done: a frame that left
+        // the rasteriser queued would be paid for by a later one, with the memory for its queue.
+        glFinish();
         return;
     }
     EnsureFrameBuffer();

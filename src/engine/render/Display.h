@@ -31,9 +31,17 @@ struct DisplayOptions {
     // Fills the screen (a desktop-sized borderless window); ignored headless.
     bool fullscreen = false;
     bool vsync = true;
-    // Samples per pixel for the scene; fewer when the driver has fewer, 1 for none.
-    int antiAliasing = 4;
+    // Samples per pixel for the scene, 1 for none; fewer when the driver has fewer. 0 chooses by what
+    // draws: fewer on a software rasteriser, where every sample is filled on the CPU.
+    int antiAliasing = 0;
 };
+
+// The samples per pixel a display takes: `asked` when above 0, else by the GL renderer's name; then
+// the fewest of the driver's `offered` counts (above 1) that give as many, as the driver would,
+// else its most, and 1 when it offers none.
+int ChooseSamples(int asked, const std::string& renderer, const std::vector<int>& offered);
+// The GL renderer's name tells of a rasteriser that runs on the CPU.
+bool SoftwareRenderer(const std::string& renderer);
 
 class Display {
 public:

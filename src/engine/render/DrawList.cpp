@@ -45,6 +45,7 @@ Bounds TransformBounds(const Bounds& local, const Mat4& model) {
 void DrawList::AddMesh(Mesh& mesh, Material& material, const Mat4& model, int sortingOrder) {
     DrawItem item;
     item.material = &material;
+    item.materialKey = material.contentKey();
     item.mesh = &mesh;
     item.indexCount = static_cast<std::uint32_t>(mesh.indices.size());
     item.model = model;
@@ -63,6 +64,7 @@ void DrawList::AddDynamic(const std::vector<Vertex>& v, const std::vector<std::u
     const auto base = static_cast<std::uint32_t>(vertices.size());
     DrawItem item;
     item.material = &material;
+    item.materialKey = material.contentKey();
     item.firstIndex = static_cast<std::uint32_t>(indices.size());
     item.indexCount = static_cast<std::uint32_t>(idx.size());
     item.queue = material.effectiveRenderQueue();

@@ -32,6 +32,7 @@ struct CameraView {
 
 struct DrawItem {
     Material* material = nullptr;
+    std::uint64_t materialKey = 0;  // the material's content key when added
     // A static mesh, or none for a range of the pass's own vertices.
     Mesh* mesh = nullptr;
     std::uint32_t firstIndex = 0, indexCount = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 
@@ -8,6 +9,30 @@ namespace engine {
 
 namespace {
 std::uint64_t nextVersion = 1;
+
+// splitmix64's finaliser: spreads every input bit over the whole word.
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+std::uint64_t Bits(float f) {
+    std::uint32_t b = 0;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+
+std::uint64_t PropertyKey(const Property& p) {
+    std::uint64_t h = Mix(static_cast<std::uint64_t>(p.id) << 8 | static_cast<std::uint64_t>(p.value.kind));
+    for (int i = 0; i < 4; ++i) h = Mix(h ^ Bits(p.value.value[i]));
+    return Mix(h ^ reinterpret_cast<std::uintptr_t>(p.value.texture.get()));
+}
+
+bool SameValue(const PropertyValue& a, const PropertyValue& b) {
+    return a.kind == b.kind && a.texture == b.texture && std::memcmp(&a.value, &b.value, sizeof a.value) == 0;
+}
 
 struct Names {
     std::unordered_map<std::string, int> ids;
@@ -70,6 +95,32 @@ const PropertyValue* Material::Find(int id) const {
         if (p.id == id) return &p.value;
     }
     return nullptr;
+}
+
+std::uint64_t Material::contentKey() const {
+    if (keyVersion_ != version_) {
+        // A sum, so that the order the values were set in does not count.
+        std::uint64_t sum = Mix(reinterpret_cast<std::uintptr_t>(shader_.get()));
+        for (const Property& p : properties_) sum += PropertyKey(p);
+        valuesKey_ = sum;
+        keyVersion_ = version_;
+    }
+    // The queue and the sides are plain fields: they count at every call.
+    return Mix(valuesKey_ ^
+               Mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(renderQueue)) << 1 | (doubleSided ? 1u : 0u)));
+}
+
+bool Material::DrawsLike(const Material& other) const {
+    if (this == &other) return true;
+    if (shader_ != other.shader_ || renderQueue != other.renderQueue || doubleSided != other.doubleSided ||
+        properties_.size() != other.properties_.size()) {
+        return false;
+    }
+    for (const Property& p : properties_) {
+        const PropertyValue* v = other.Find(p.id);
+        if (!v || !SameValue(p.value, *v)) return false;
+    }
+    return true;
 }
 
 const PropertyValue* Material::Resolve(int id) const {

@@ -2,6 +2,7 @@
 // A shader and the values of its named properties. Materials are shared between renderers; a
 // renderer's own copy (Renderer::material()) changes one object only.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,11 @@ public:
     const PropertyValue* Resolve(int id) const;
     // Rises with every change, so that the renderer can skip uploading unchanged values.
     std::uint64_t version() const { return version_; }
+    // Equal for materials that draw alike: the same shader, queue, sides and set values (textures by
+    // identity), whatever the order the values were set in. Renderers' own copies often stay equal
+    // to each other, and the renderer draws equal ones together; DrawsLike confirms a match.
+    std::uint64_t contentKey() const;
+    bool DrawsLike(const Material& other) const;
 
     static const int kColor;
     static const int kMainTex;
@@ -83,6 +89,8 @@ private:
     std::shared_ptr<Shader> shader_;
     std::vector<Property> properties_;
     std::uint64_t version_ = 1;
+    // The values' part of the content key, as of keyVersion_.
+    mutable std::uint64_t valuesKey_ = 0, keyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -92,7 +92,9 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-    if (!paused_) Advance(Time::deltaTime());
+    // Stopped with nothing showing: a step would change nothing. Most systems of a level wait so.
+    if (paused_ || (!playing_ && particles_.empty())) return;
+    Advance(Time::deltaTime());
 }
 
 void ParticleSystem::EmitOne() {

@@ -9,6 +9,7 @@
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawBatcher.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/GpuMesh.h"
@@ -17,6 +18,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneCover.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/render/UiPass.h"
@@ -36,6 +38,8 @@ struct RenderSystem::Impl {
     bool inFrame = false;
     bool sceneCleared = false;
     bool sceneDrawn = false;
+    // The UI hides the whole screen this frame.
+    bool sceneHidden = false;
     Stats stats, last;
 };
 
@@ -80,23 +84,6 @@ void SetCameraUniforms(const gpu::Program& p, const CameraView& view) {
     glUniform4f(p.fogColor, fog.r, fog.g, fog.b, fog.a);
     glUniform2f(p.fogRange, RenderSettings::fogStart, RenderSettings::fogEnd);
     glUniform1f(p.time, Time::time());
-}
-
-void SortDraws(std::vector<DrawItem>& items) {
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        const bool blendedA = a.queue >= queue::kFirstBlended, blendedB = b.queue >= queue::kFirstBlended;
-        if (blendedA != blendedB) return blendedB;
-        if (a.queue != b.queue) return a.queue < b.queue;
-        if (blendedA) {
-            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-            return a.distance > b.distance;
-        }
-        // Opaque: fewer program switches, then front to back so that hidden pixels are skipped.
-        const Shader* sa = a.material->shader().get();
-        const Shader* sb = b.material->shader().get();
-        if (sa != sb) return sa < sb;
-        return a.distance < b.distance;
-    });
 }
 
 void ApplyBlend(BlendMode mode) {
@@ -219,7 +206,11 @@ void RenderSystem::RenderCamera(Camera& camera) {
         r->visible_ = true;
     }
     SortDraws(list.items);
+    s.stats.merged += MergeDraws(list);
     ++s.stats.cameras;
+    // Under a UI that hides the whole screen the picture would be thrown away; the listeners and
+    // the visibility above still ran, as the scene's behaviour may hang on them.
+    if (s.sceneHidden && !camera.targetTexture) return;
 
     const int tw = target->width(), th = target->height();
     const int vx = static_cast<int>(camera.rect.x * static_cast<float>(tw));
@@ -330,6 +321,8 @@ void RenderSystem::DrawFrame() {
     s.sceneCleared = s.sceneDrawn = false;
     for (const Ref<Renderer>& r : Renderer::all()) r->visible_ = false;
 
+    UiDrawQueue::Build();
+    s.sceneHidden = UiCoversScreen(UiDrawQueue::lists(), display->width(), display->height());
     std::vector<Camera*> cameras;
     for (Camera* c : Camera::allCameras()) {
         if (c->isActiveAndEnabled()) cameras.push_back(c);
@@ -368,6 +361,7 @@ void RenderSystem::DrawFrame() {
     UiDrawQueue::Clear();
     glDisable(GL_BLEND);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    s.sceneHidden = false;
     s.last = s.stats;
 }
 

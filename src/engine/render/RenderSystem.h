@@ -1,7 +1,8 @@
 #pragma once
 // Draws the frame in the draw phase: every active camera by depth (render textures and the
 // display), then bloom when a post-processing volume asks for it, then the UI's draw lists on top.
-// Without an open display it draws nothing, so scenes run the same with no GL at all.
+// Without an open display it draws nothing, so scenes run the same with no GL at all. While a UI
+// rectangle hides the whole screen, the cameras into the display skip their draws.
 
 #include <memory>
 
@@ -33,6 +34,7 @@ public:
         int drawCalls = 0;  // the UI's among them
         int uiDrawCalls = 0;
         int culled = 0;
+        int merged = 0;  // scene draws saved by drawing runs of them as one
     };
     const Stats& lastFrame() const;
 

@@ -66,12 +66,15 @@ public:
         order_.emplace_front(key, std::move(value));
         index_[std::move(key)] = order_.begin();
     }
-    template <class TooMuch, class OnDrop>
-    void Trim(TooMuch tooMuch, OnDrop onDrop) {
-        while (!order_.empty() && tooMuch()) {
-            onDrop(order_.back().second);
-            index_.erase(order_.back().first);
-            order_.pop_back();
+    // Drops the oldest entries that `keep` does not hold on to until `tooMuch` is no longer true.
+    template <class TooMuch, class Keep, class OnDrop>
+    void Trim(TooMuch tooMuch, Keep keep, OnDrop onDrop) {
+        for (auto it = order_.end(); it != order_.begin() && tooMuch();) {
+            --it;
+            if (keep(it->second)) continue;
+            onDrop(it->second);
+            index_.erase(it->first);
+            it = order_.erase(it);
         }
     }
     std::size_t size() const { return order_.size(); }
@@ -85,8 +88,11 @@ private:
     std::unordered_map<std::string, typename std::list<std::pair<std::string, V>>::iterator> index_;
 };
 
+// Labels on screen ask for their picture each frame and stay, whatever the budget; the budget is for
+// the pictures that no label shows any more, kept for a value that comes back. A counting score
+// rarely does, so a few megabytes serve.
 constexpr std::size_t kDefaultEntries = 2048;
-constexpr std::size_t kDefaultBytes = 48u << 20;
+constexpr std::size_t kDefaultBytes = 4u << 20;
 constexpr std::size_t kMeasureEntries = 4096;
 
 }  // namespace
@@ -106,10 +112,14 @@ struct TextCache::State final : System {
         maxBytes = kDefaultBytes;
     }
     void Trim() {
+        // An entry a caller still holds costs nothing more to keep, and dropping it would draw the
+        // label again on its next frame.
         rendered.Trim([&] { return rendered.size() > maxEntries || stats.bytes > maxBytes; },
+                      [](const std::shared_ptr<const RenderedText>& r) { return r.use_count() > 1; },
                       [&](const std::shared_ptr<const RenderedText>& r) { stats.bytes -= r->pixels.size(); });
         stats.entries = rendered.size();
-        measured.Trim([&] { return measured.size() > kMeasureEntries; }, [](const TextMetrics&) {});
+        measured.Trim([&] { return measured.size() > kMeasureEntries; }, [](const TextMetrics&) { return false; },
+                      [](const TextMetrics&) {});
     }
 };
 

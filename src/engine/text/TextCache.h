@@ -2,8 +2,8 @@
 // Laid-out and rasterised text kept by string and style, so that a label that returns to an
 // earlier value (a score, a timer, a tab) costs a look-up instead of a layout.
 //
-// Least recently used entries go first once a count or a byte budget is passed; a caller that
-// still holds an entry keeps it alive. Dropped on Runtime::Reset.
+// Least recently used entries go first once a count or a byte budget is passed; an entry that a
+// caller still holds stays. Dropped on Runtime::Reset.
 
 #include <cstddef>
 #include <memory>

@@ -21,6 +21,7 @@ struct Entry {
     // control block, so a new component's token is always another one.
     std::weak_ptr<Life> life;
     std::uint32_t kinds = 0;
+    LayoutRoles layout;
 };
 
 std::unordered_map<const Component*, Entry>& Table() {
@@ -45,20 +46,25 @@ std::uint32_t Classify(const Component& c) {
     return k;
 }
 
-}  // namespace
-
-std::uint32_t KindsOf(const Component& component) {
+const Entry& EntryOf(const Component& component) {
     auto& table = Table();
     const std::shared_ptr<Life>& token = component.LifeToken();
     auto it = table.find(&component);
-    if (it != table.end() && SameOwner(it->second.life, token)) return it->second.kinds;
+    if (it != table.end() && SameOwner(it->second.life, token)) return it->second;
     // Now and then drop the entries of components that are gone.
     static unsigned added = 0;
     if (++added % 4096 == 0) std::erase_if(table, [](const auto& e) { return e.second.life.expired(); });
-    const std::uint32_t kinds = Classify(component);
-    table[&component] = {token, kinds};
-    return kinds;
+    auto& c = const_cast<Component&>(component);
+    Entry& entry = table[&component];
+    entry = {token, Classify(component), {dynamic_cast<LayoutSource*>(&c), dynamic_cast<LayoutController*>(&c)}};
+    return entry;
 }
+
+}  // namespace
+
+std::uint32_t KindsOf(const Component& component) { return EntryOf(component).kinds; }
+
+LayoutRoles LayoutRolesOf(Component& component) { return EntryOf(component).layout; }
 
 void ForgetComponentKinds() { Table().clear(); }
 

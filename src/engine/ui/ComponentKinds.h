@@ -22,7 +22,16 @@ enum ComponentKind : std::uint32_t {
     kLayoutController = 1u << 7,
 };
 
+class LayoutSource;
+class LayoutController;
+
 std::uint32_t KindsOf(const Component& component);
+// The component as the layout sees it: none where it plays no such role.
+struct LayoutRoles {
+    LayoutSource* source = nullptr;
+    LayoutController* controller = nullptr;
+};
+LayoutRoles LayoutRolesOf(Component& component);
 // Forgets every component; for Runtime::Reset.
 void ForgetComponentKinds();
 

@@ -90,7 +90,8 @@ void UiSystem::Gather(GameObject& go, bool topRoot) {
     for (const auto& c : go.components()) {
         const std::uint32_t kinds = KindsOf(*c);
         if (!kinds) continue;
-        parts_.push_back({c.get(), kinds});
+        const LayoutRoles layout = kinds & (kLayoutSource | kLayoutController) ? LayoutRolesOf(*c) : LayoutRoles{};
+        parts_.push_back({c.get(), kinds, layout});
         if (kinds & kRectTransform) node.rect = static_cast<RectTransform*>(c.get());
         if ((kinds & kCanvas) && !topRoot) {
             auto* canvas = static_cast<Canvas*>(c.get());
@@ -115,8 +116,8 @@ void UiSystem::Layout(std::uint32_t begin) {
         for (std::uint32_t p = n.firstPart; p < n.firstPart + n.partCount; ++p) {
             const Part& part = parts_[p];
             if (!part.component->enabled()) continue;
-            if (part.kinds & kLayoutSource) sources.push_back(dynamic_cast<LayoutSource*>(part.component));
-            if (part.kinds & kLayoutController) controllers.push_back(dynamic_cast<LayoutController*>(part.component));
+            if (part.kinds & kLayoutSource) sources.push_back(part.layout.source);
+            if (part.kinds & kLayoutController) controllers.push_back(part.layout.controller);
         }
         std::stable_partition(controllers.begin() + static_cast<std::ptrdiff_t>(first), controllers.end(),
                               [](const LayoutController* c) { return c->controlsSelf(); });
@@ -125,16 +126,21 @@ void UiSystem::Layout(std::uint32_t begin) {
 }
 
 void UiSystem::UpdateLayout() {
+    GatherRoots(true);
+    laidOut_ = true;
+}
+
+void UiSystem::GatherRoots(bool layout) {
     nodes_.clear();
     parts_.clear();
     rootNodes_.clear();
     for (Canvas* root : DrawRoots()) {
         if (!root->isRootCanvas()) continue;  // gathered with the root it is inside
-        root->Refresh();
+        if (layout) root->Refresh();
         const auto begin = static_cast<std::uint32_t>(nodes_.size());
         rootNodes_.emplace_back(root, begin);
         Gather(root->gameObject(), true);
-        if (begin == nodes_.size()) continue;
+        if (begin == nodes_.size() || !layout) continue;
         Layout(begin);
         // Parents first, so each element is placed in its parent's rectangle as it now stands.
         for (std::uint32_t i = begin; i < nodes_[begin].end; ++i) {
@@ -149,7 +155,14 @@ void UiSystem::BuildIfStale() {
 
 void UiSystem::BuildDrawLists() {
     stale_ = false;
-    UpdateLayout();
+    // Laid out by the draw since the last step: the tree is only walked again, for what a call
+    // between frames may have changed, and the layout is kept as it was.
+    if (laidOut_ && !layoutDue_) {
+        GatherRoots(false);
+    } else {
+        UpdateLayout();
+        layoutDue_ = false;
+    }
     built_.clear();
     size_t used = 0;
     for (Canvas* root : DrawRoots()) {
@@ -276,7 +289,8 @@ void UiSystem::AddBars(Canvas& root, UiDrawList& list) {
         {nullptr, ToClip(kNoClip), first, static_cast<std::uint32_t>(bars.indices().size()), false, nullptr});
 }
 
-const UiDrawList* UiSystem::DrawListOf(const Canvas& root) const {
+const UiDrawList* UiSystem::DrawListOf(const Canvas& root) {
+    BuildIfStale();
     for (const auto& [canvas, list] : built_) {
         if (canvas.Get() == &root) return list;
     }
@@ -293,8 +307,15 @@ void UiSystem::OnPhase(Phase phase) {
     } else if (phase == Phase::LateUpdate) {
         // A long frame runs several steps and one draw: build once, for the draw.
         stale_ = true;
+        laidOut_ = false;
+        layoutDue_ = true;
     } else if (phase == Phase::Draw) {
-        BuildIfStale();
+        // The frame ends laid out, drawn or not: game code reads the placed rectangles. The lists
+        // are built only when asked for: by the renderer, a picture of the screen or a reader.
+        if (layoutDue_) {
+            UpdateLayout();
+            layoutDue_ = false;
+        }
     }
 }
 
@@ -303,6 +324,8 @@ void UiSystem::Reset() {
     canvases_.clear();
     built_.clear();
     stale_ = false;
+    laidOut_ = false;
+    layoutDue_ = false;
     UiDrawQueue::Clear();
     pool_.clear();
     EventSystem::Get().Reset();

@@ -1,7 +1,8 @@
 #pragma once
-// Takes the UI through the frame: the event system after input; layouts, text, positions and the
-// batched draw lists (one per draw-root canvas) once a frame, for its draw, however many steps it
-// ran. The hit test brings layouts up to date by itself in between.
+// Takes the UI through the frame: the event system after input; layouts and positions once a frame,
+// however many steps it ran; text and the batched draw lists (one per draw-root canvas) only when
+// something asks for them, once a frame at most. The hit test brings layouts up to date by itself
+// in between.
 //
 // Batching: consecutive elements with the same texture, material, clip and kind of texture share one
 // command.
@@ -13,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/MeshBuilder.h"
 #include "engine/ui/Rect.h"
 
@@ -37,10 +39,10 @@ public:
     void UpdateLayout();
     // Builds and submits this frame's draw lists.
     void BuildDrawLists();
-    // Builds them when a step ran since the last build.
+    // Builds them when a step ran since the last build. Frames that nobody draws build none.
     void BuildIfStale();
-    // The list last built for a draw root; none before its first frame.
-    const UiDrawList* DrawListOf(const Canvas& root) const;
+    // The draw root's list as the last step left it; none before its first frame.
+    const UiDrawList* DrawListOf(const Canvas& root);
 
     void OnPhase(Phase phase) override;
     void Reset() override;
@@ -58,9 +60,12 @@ private:
     struct Part {
         Component* component;
         std::uint32_t kinds;
+        LayoutRoles layout;
     };
 
     UiSystem() = default;
+    // The tree under the root canvases, and with `layout` laid out and placed.
+    void GatherRoots(bool layout);
     void Gather(GameObject& object, bool topRoot);
     void Layout(std::uint32_t begin);
     void Draw(std::uint32_t begin, UiDrawList& list);
@@ -77,6 +82,8 @@ private:
     std::vector<Graphic*> graphics_;  // of the object being drawn
     float scale_ = 1;                 // pixels per unit of the list being built
     bool stale_ = false;              // a step ran since the lists were built
+    bool laidOut_ = false;            // and the layout has been updated since that step
+    bool layoutDue_ = false;          // the frame's own layout, at its draw, is still to come
 };
 
 }  // namespace engine::ui

@@ -1,27 +1,10 @@
 #include "game/ads/MaxInterAgent.h"
 
-MaxInterAgent::MaxInterAgent() {
-    Format = ADFromat::INTER;
-    From = ADFrom::Max;
-}
+MaxInterAgent::MaxInterAgent() : MaxFullScreenAgent(ADFromat::INTER) {}
 
 void MaxInterAgent::Init() {
+    auto callbacks = OpeningCallbacks<services::Mediation::InterstitialCallbacks>("inter", OnInterstitialDisplay);
     const engine::Ref<const engine::Lifetime> alive(this);
-    services::Mediation::InterstitialCallbacks callbacks;
-    callbacks.loaded = [this, alive](const std::string&, const services::MediationAdInfo& info) {
-        if (!alive) return;
-        cacheInfo = info;
-        OnADLoadSucc(info.networkName, info.revenuePrecision, "usd", info.revenue);
-    };
-    callbacks.loadFailed = [this, alive](const std::string&, const std::string& message) {
-        if (alive) OnADLoadFail(message);
-    };
-    callbacks.displayed = [this, alive](const std::string&, const services::MediationAdInfo&) {
-        if (!alive) return;
-        OnADStart("inter");
-        if (const Callback call = OnInterstitialDisplay) call();
-    };
-    callbacks.clicked = [](const std::string&, const services::MediationAdInfo&) {};
     // Closed or failed: the next ad is already loading when the caller hears of it.
     callbacks.hidden = [this, alive](const std::string&, const services::MediationAdInfo&) {
         if (!alive) return;
@@ -34,9 +17,6 @@ void MaxInterAgent::Init() {
         OnADClosed();
         Load();
         if (const Callback call = OnInterstitialDisplayFail) call();
-    };
-    callbacks.revenuePaid = [this, alive](const std::string&, const services::MediationAdInfo& info) {
-        if (alive) OnADPaid(info.networkName, info.revenuePrecision, "usd", info.revenue);
     };
     services::Mediation::Get().SetInterstitialCallbacks(std::move(callbacks));
     Load();

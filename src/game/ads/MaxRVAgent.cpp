@@ -1,27 +1,10 @@
 #include "game/ads/MaxRVAgent.h"
 
-MaxRVAgent::MaxRVAgent() {
-    Format = ADFromat::REWARDED;
-    From = ADFrom::Max;
-}
+MaxRVAgent::MaxRVAgent() : MaxFullScreenAgent(ADFromat::REWARDED) {}
 
 void MaxRVAgent::Init() {
+    auto callbacks = OpeningCallbacks<services::Mediation::RewardedCallbacks>("suc", OnRewardDisplay);
     const engine::Ref<const engine::Lifetime> alive(this);
-    services::Mediation::RewardedCallbacks callbacks;
-    callbacks.loaded = [this, alive](const std::string&, const services::MediationAdInfo& info) {
-        if (!alive) return;
-        cacheInfo = info;
-        OnADLoadSucc(info.networkName, info.revenuePrecision, "usd", info.revenue);
-    };
-    callbacks.loadFailed = [this, alive](const std::string&, const std::string& message) {
-        if (alive) OnADLoadFail(message);
-    };
-    callbacks.displayed = [this, alive](const std::string&, const services::MediationAdInfo&) {
-        if (!alive) return;
-        OnADStart("suc");
-        if (const Callback call = OnRewardDisplay) call();
-    };
-    callbacks.clicked = [](const std::string&, const services::MediationAdInfo&) {};
     // Closed or failed: the caller hears of it before the next ad starts loading.
     callbacks.displayFailed = [this, alive](const std::string&, const std::string&) {
         if (!alive) return;
@@ -38,9 +21,6 @@ void MaxRVAgent::Init() {
     callbacks.rewardReceived = [this, alive](const std::string&, const services::MediationAdInfo&) {
         if (!alive) return;
         if (const Callback call = OnRewardRewarded) call();
-    };
-    callbacks.revenuePaid = [this, alive](const std::string&, const services::MediationAdInfo& info) {
-        if (alive) OnADPaid(info.networkName, info.revenuePrecision, "usd", info.revenue);
     };
     services::Mediation::Get().SetRewardedCallbacks(std::move(callbacks));
     Load();

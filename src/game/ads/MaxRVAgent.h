@@ -1,27 +1,20 @@
 #pragma once
-// The mediation service's rewarded-video unit.
+// The mediation service's rewarded-video unit. Its cacheInfo, and so its Revenue, is cleared the
+// moment an ad is shown.
 
-#include <functional>
-#include <optional>
+#include <string>
 
-#include "game/ads/BaseADAgent.h"
-#include "services/ads/Mediation.h"
+#include "game/ads/MaxFullScreenAgent.h"
 
-class MaxRVAgent : public BaseADAgent {
+class MaxRVAgent : public MaxFullScreenAgent {
 public:
-    using Callback = std::function<void()>;
-
     MaxRVAgent();
 
     std::string AdType() const override { return "ads_reward"; }
-    // The loaded ad's; 0 from the moment it is shown.
-    double Revenue() override { return cacheInfo ? cacheInfo->revenue : 0.0; }
     void Init() override;
     bool CanShow() override;
     void Load() override;
     void Show(Callback onDisplay, Callback onDisplayFilail, Callback onHide, Callback onRewarded);
-    void OnStartLoad() { OnADStartLoad(); }
 
     Callback OnRewardDisplay, OnRewardDisplayFail, OnRewardHide, OnRewardRewarded;
-    std::optional<services::MediationAdInfo> cacheInfo;
 };

@@ -203,4 +203,20 @@ private:
     engine::Tween finishTween;
     engine::RoutineId roleSetUp = 0;
     bool finishTouched = false;
+
+    // The pop-in's schedule: the elements still to grow, by the railway's place at which they do,
+    // so that a step looks only at those due. Made again when the list, the lap or any element's
+    // pop-in changes.
+    struct PopIn {
+        float at;
+        std::size_t index;  // in the list
+    };
+    std::vector<PopIn> popIns;
+    std::size_t popInsDue = 0;  // those before it have been started
+    std::vector<std::size_t> popInsNow;
+    const void* popInsList = nullptr;
+    std::size_t popInsListSize = 0;
+    float popInsLap = 0;
+    unsigned long long popInsSeen = 0;
+    bool popInsMade = false;
 };

@@ -261,8 +261,40 @@ void GameControllerForRuntime::AllCubeAnimatorStart() {
     if (!list) return;
     const float ahead = railway->transform().position().z + kPopInAhead;
     const float lap = map->GetDistence();
-    for (const auto& e : *list) {
-        if (e && ahead >= e->initPosition.z + lap * static_cast<float>(e->endlessModeNumber)) e->StartAnimator();
+    auto due = [&](const BaseElement& e) {
+        return ahead >= e.initPosition.z + lap * static_cast<float>(e.endlessModeNumber);
+    };
+    if (!popInsMade || popInsSeen != BaseElement::popInChanges || popInsList != list ||
+        popInsListSize != list->size() || popInsLap != lap) {
+        popIns.clear();
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const BaseElement* e = (*list)[i].Get();
+            if (e && e->isPlayAnimator) {
+                popIns.push_back({e->initPosition.z + lap * static_cast<float>(e->endlessModeNumber), i});
+            }
+        }
+        std::stable_sort(popIns.begin(), popIns.end(), [](const PopIn& a, const PopIn& b) { return a.at < b.at; });
+        popInsDue = 0;
+        popInsMade = true;
+        popInsSeen = BaseElement::popInChanges;
+        popInsList = list;
+        popInsListSize = list->size();
+        popInsLap = lap;
+    }
+    // Those now due start in the list's order; the rest are not due or started already.
+    popInsNow.clear();
+    while (popInsDue < popIns.size() && ahead >= popIns[popInsDue].at) popInsNow.push_back(popIns[popInsDue++].index);
+    std::sort(popInsNow.begin(), popInsNow.end());
+    for (const std::size_t at : popInsNow) {
+        if (BaseElement* e = (*list)[at].Get(); e && due(*e)) e->StartAnimator();
+        if (popInsSeen == BaseElement::popInChanges) continue;
+        // A pop-in changed what is due: the rest of the list is looked at as it now stands.
+        popInsMade = false;
+        for (std::size_t i = at + 1; i < list->size(); ++i) {
+            BaseElement* e = (*list)[i].Get();
+            if (e && due(*e)) e->StartAnimator();
+        }
+        return;
     }
 }
 

@@ -11,14 +11,13 @@
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsUtility.h"
 #include "game/data/GameCacheData.h"
+#include "game/ui/framework/PanelSteps.h"
 
 namespace Tonvale::Qorr {
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& node, bool active) {
-    if (node) node->SetActive(active);
-}
+using PanelSteps::SetActive;
 
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
     if (label) label->SetText(text);

@@ -188,6 +188,38 @@ TEST_F(Animators, BlendStateMixesItsClipsByTheParameter) {
     }
 }
 
+TEST_F(Animators, PosingFollowsTheTreeAsItChanges) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Slide", Slide("Slide", 1));
+    Animator& a = Attach(c);
+    a.Play("Slide", 0, 0.5f);
+    EXPECT_NEAR(BodyAt().x, 0.5f, 1e-4);
+    auto x = [](const GameObject& o) { return o.transform().localPosition().x; };
+
+    // Renamed: a new object of that name takes its place.
+    body->SetName("Old");
+    GameObject& second = GameObject::Create("Body", &root->transform());
+    a.Play("Slide", 0, 0.25f);
+    EXPECT_NEAR(x(second), 0.25f, 1e-4);
+    EXPECT_NEAR(BodyAt().x, 0.5f, 1e-4);
+    // The first child of the name, as the children now stand.
+    GameObject& third = GameObject::Create("Body", &root->transform());
+    third.transform().SetAsFirstSibling();
+    a.Play("Slide", 0, 0.75f);
+    EXPECT_NEAR(x(third), 0.75f, 1e-4);
+    EXPECT_NEAR(x(second), 0.25f, 1e-4);
+    // Moved out from below the root, and destroyed.
+    third.transform().SetParent(nullptr);
+    a.Play("Slide", 0, 1);
+    EXPECT_NEAR(x(second), 1, 1e-4);
+    EXPECT_NEAR(x(third), 0.75f, 1e-4);
+    Destroy(&second);
+    Runtime::Get().Frame(0.02);
+    body->SetName("Body");
+    a.Play("Slide", 0, 0.5f);
+    EXPECT_NEAR(BodyAt().x, 0.5f, 1e-4);
+}
+
 TEST_F(Animators, LaterLayersWriteOverEarlierOnesAndFunctionsSeeClipTime) {
     float seen = -1;
     auto beat = Clip("Beat", 0.5f, true);
@@ -238,4 +270,21 @@ TEST_F(Animators, ControllerRejectsBrokenDefinitions) {
     EXPECT_THROW(c.AddTransition({.to = "A", .conditions = {{"Nope"}}}), std::invalid_argument);
     EXPECT_THROW(c.AddBlendState("Mix", "On", {{0, Slide("A", 1)}}), std::invalid_argument);
     EXPECT_THROW(c.SetDefaultState("B"), std::invalid_argument);
+}
+
+// A dormant animator is not posed, but its time goes on: woken, it stands where it would have been,
+// in step with animators that never rested.
+TEST_F(Animators, DormantAnimatorsRestButKeepTheirTime) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Slide", Slide("Slide", 4));
+    Animator& a = Attach(c);
+    Seconds(0.2);
+    EXPECT_NEAR(BodyAt().x, 0.8f, 1e-4);
+    root->SetDormant(true);
+    Seconds(0.2);
+    EXPECT_NEAR(BodyAt().x, 0.8f, 1e-4);
+    root->SetDormant(false);
+    Seconds(0.2);
+    EXPECT_NEAR(a.GetCurrentStateInfo().normalizedTime, 0.6f, 1e-4);
+    EXPECT_NEAR(BodyAt().x, 2.4f, 1e-4);
 }

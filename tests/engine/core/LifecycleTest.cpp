@@ -205,3 +205,46 @@ TEST_F(Lifecycle, UntilResumesWhenTheConditionHolds) {
     Runtime::Get().Frame(0.016);
     EXPECT_EQ(w.stage, 1);
 }
+
+// A dormant object and its children skip the per-step calls and stay active; once woken they
+// take their place in the order of creation again, and a component switched on while dormant
+// still starts.
+TEST_F(Lifecycle, DormantObjectsSkipTheirStepsAndWakeInTheirPlace) {
+    auto& first = GameObject::Create("First");
+    first.AddComponent<Probe>().label = "a";
+    auto& sleeper = GameObject::Create("Sleeper");
+    sleeper.AddComponent<Probe>().label = "b";
+    auto& child = GameObject::Create("Child", &sleeper.transform());
+    child.AddComponent<Probe>().label = "c";
+    auto& late = GameObject::Create("Late", &sleeper.transform());
+    late.SetActive(false);
+    late.AddComponent<Probe>().label = "d";
+    GameObject::Create("Last").AddComponent<Probe>().label = "e";
+    Runtime::Get().Frame(0.016);
+
+    sleeper.SetDormant(true);
+    EXPECT_TRUE(child.dormantInHierarchy());
+    EXPECT_TRUE(child.activeInHierarchy());
+    calls.clear();
+    late.SetActive(true);
+    Runtime::Get().Frame(0.016);
+    Runtime::Get().Frame(0.016);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"d.Awake", "d.OnEnable", "d.Start", "a.Update", "e.Update", "a.LateUpdate",
+                                        "e.LateUpdate", "a.Update", "e.Update", "a.LateUpdate", "e.LateUpdate"}));
+
+    sleeper.SetDormant(false);
+    calls.clear();
+    Runtime::Get().Frame(0.016);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "d.Update", "e.Update", "a.LateUpdate",
+                                        "b.LateUpdate", "c.LateUpdate", "d.LateUpdate", "e.LateUpdate"}));
+
+    // A child moved under a dormant object falls dormant with it.
+    sleeper.SetDormant(true);
+    first.transform().SetParent(&child.transform());
+    EXPECT_TRUE(first.dormantInHierarchy());
+    calls.clear();
+    Runtime::Get().Frame(0.016);
+    EXPECT_EQ(calls, (std::vector<std::string>{"e.Update", "e.LateUpdate"}));
+}

@@ -306,3 +306,26 @@ TEST_F(Triggers, HundredsOfStillPiecesCostLittle) {
 #endif
     EXPECT_FALSE(events.empty());
 }
+
+// A dormant piece meets nothing new, and one already met keeps its contact until it ends.
+TEST_F(Triggers, DormantPiecesMeetNothingNewAndKeepTheirContacts) {
+    GameObject& role = Role({0, 0, 0});
+    GameObject& near = Tile("Near", {0.5f, 0, 0});
+    GameObject& far = Tile("Far", {5, 0, 0});
+    Frame();
+    EXPECT_EQ(events, (Events{"Role enter Near", "Near enter Role"}));
+
+    events.clear();
+    near.SetDormant(true);
+    far.SetDormant(true);
+    Frame();
+    EXPECT_TRUE(events.empty());
+    role.transform().SetPosition({5, 0, 0});
+    Frame();
+    EXPECT_EQ(events, (Events{"Role exit Near", "Near exit Role"}));
+
+    events.clear();
+    far.SetDormant(false);
+    Frame();
+    EXPECT_EQ(events, (Events{"Role enter Far", "Far enter Role"}));
+}

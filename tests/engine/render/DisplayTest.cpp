@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Display.h"
 
@@ -61,4 +62,28 @@ TEST(Display, ALostSoundOutputIsReportedOnceAndALostMicrophoneNot) {
     display->PumpEvents();
     EXPECT_EQ(display->TakeRemovedAudioDevices(), std::vector<std::uint32_t>{7u});
     EXPECT_TRUE(display->TakeRemovedAudioDevices().empty());
+}
+
+TEST(Display, SamplesFollowTheRendererUnlessSet) {
+    struct Case {
+        int asked;
+        const char* renderer;
+        std::vector<int> offered;
+        int want;
+    } cases[] = {
+        {0, "llvmpipe (LLVM 15.0.6, 256 bits)", {4}, 1},
+        {0, "Gallium 0.4 on SOFTPIPE", {8, 4, 2}, 1},
+        {0, "Software Rasterizer (swrast)", {8, 4, 2}, 1},
+        {0, "Mali-G78", {16, 8, 4, 2}, 4},
+        {0, "AMD Radeon RX 6600", {2}, 2},  // the driver's most
+        {0, "", {8, 4, 2}, 4},
+        {2, "llvmpipe (LLVM 15.0.6, 256 bits)", {8, 4, 2}, 2},  // a setting wins
+        {2, "llvmpipe (LLVM 15.0.6, 256 bits)", {4}, 4},        // rounded up as the driver does
+        {8, "Mali-G78", {4, 2}, 4},
+        {1, "Mali-G78", {16}, 1},
+        {0, "Mali-G78", {}, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChooseSamples(c.asked, c.renderer, c.offered), c.want) << c.asked << ", " << c.renderer;
+    }
 }

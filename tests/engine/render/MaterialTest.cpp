@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
@@ -70,4 +73,36 @@ TEST_F(Materials, RendererWithoutMaterialGetsADefaultCopy) {
     r.material().SetColor({1, 0, 0, 1});
     EXPECT_EQ(r.material().color(), (Color{1, 0, 0, 1}));
     EXPECT_EQ(r.material().shader(), Shader::Lit());
+}
+
+TEST_F(Materials, ContentKeyMatchesCopiesWithEqualValuesWhateverTheirOrder) {
+    auto texture = Texture::RenderTarget(4, 4);
+    Material a(Shader::Lit());
+    a.SetColor(Color{1, 0.5f, 0, 1});
+    a.SetFloat("_Smoothness", 0.3f);
+    a.SetMainTexture(texture);
+    Material b(Shader::Lit());
+    b.SetMainTexture(texture);
+    b.SetFloat("_Smoothness", 0.3f);
+    b.SetColor(Color{1, 0.5f, 0, 1});
+    Material copy(a);
+    for (const Material* m : {&b, &copy}) {
+        EXPECT_EQ(m->contentKey(), a.contentKey());
+        EXPECT_TRUE(m->DrawsLike(a));
+    }
+    // Each of these draws differently from `a`.
+    const std::function<void(Material&)> changes[] = {
+        [](Material& m) { m.SetFloat("_Smoothness", 0.4f); },
+        [](Material& m) { m.SetMainTexture(Texture::RenderTarget(4, 4)); },
+        [](Material& m) { m.SetFloat("_Extra", 0); },
+        [](Material& m) { m.SetShader(Shader::Unlit()); },
+        [](Material& m) { m.renderQueue = 2100; },
+        [](Material& m) { m.doubleSided = true; },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        Material changed(a);
+        changes[i](changed);
+        EXPECT_NE(changed.contentKey(), a.contentKey()) << "change " << i;
+        EXPECT_FALSE(changed.DrawsLike(a)) << "change " << i;
+    }
 }

@@ -72,19 +72,26 @@ TEST_F(TextCacheTest, KeyHoldsWhatChangesThePicture) {
     EXPECT_NE(cache.Render("Play", style, {300, 100}), red);
 }
 
-TEST_F(TextCacheTest, OldestEntriesGoFirstAndHeldOnesStayValid) {
+// A label on screen holds its picture and asks for it each frame: passing the budget must not drop
+// it, or it would be laid out again every frame.
+TEST_F(TextCacheTest, OldestUnheldEntriesGoFirstAndHeldOnesStay) {
     TextCache& cache = TextCache::Get();
     cache.SetCapacity(3, 1u << 30);
     const TextStyle style;
-    const auto first = cache.Render("1", style, {});
-    for (const char* s : {"2", "3", "4"}) cache.Render(s, style, {});
+    const auto shown = cache.Render("1", style, {});
+    for (const char* s : {"2", "3", "4", "5"}) cache.Render(s, style, {});
     EXPECT_EQ(cache.stats().entries, 3u);
-    EXPECT_GT(first->width, 0);  // still held here
     const long long misses = cache.stats().misses;
-    cache.Render("4", style, {});
+    for (const char* s : {"1", "4", "5"}) EXPECT_EQ(cache.Render(s, style, {}) == shown, s == std::string("1"));
     EXPECT_EQ(cache.stats().misses, misses);
-    cache.Render("1", style, {});
+    cache.Render("2", style, {});
     EXPECT_EQ(cache.stats().misses, misses + 1);
+
+    // A byte budget below one picture keeps only what is held.
+    cache.SetCapacity(100, 1);
+    EXPECT_EQ(cache.stats().entries, 1u);
+    EXPECT_EQ(cache.stats().bytes, shown->pixels.size());
+    EXPECT_EQ(cache.Render("1", style, {}), shown);
 
     Runtime::Get().Reset();
     EXPECT_EQ(cache.stats().entries, 0u);

@@ -156,22 +156,28 @@ TEST_F(UiTest, AnotherMaterialEndsTheBatch) {
     EXPECT_EQ(list->commands[3].material, shine);
 }
 
-TEST_F(UiTest, ALongFrameBuildsItsDrawListsOnceForItsDraw) {
+TEST_F(UiTest, DrawListsAreBuiltOnceAFrameAndOnlyWhenAskedFor) {
     RectTransform& r = RectTransform::Create("Counted", canvasRect);
     r.SetSizeDelta({100, 100});
     auto& counted = r.gameObject().AddComponent<CountedGraphic>();
-    Runtime::Get().Frame(0.1);  // five steps of 20 ms, one draw
+    Runtime::Get().Frame(0.1);  // five steps of 20 ms, one draw that nobody takes
+    EXPECT_EQ(counted.prepared, 0);
+    UiDrawQueue::Build();
+    UiDrawQueue::Build();
     EXPECT_EQ(counted.prepared, 1);
 
     // Steps without a draw build nothing, and the hit test still finds things where they now are.
     r.SetAnchoredPosition({0, 400});
     Runtime::Get().Step(1.0 / 60);
-    EXPECT_EQ(counted.prepared, 1);
     EXPECT_EQ(EventSystem::Get().TopmostAt({540, 1360}), &r.gameObject());
     EXPECT_EQ(EventSystem::Get().TopmostAt({540, 960}), nullptr);
     Runtime::Get().Draw();
-    EXPECT_EQ(counted.prepared, 2);
+    EXPECT_EQ(counted.prepared, 1);
+    // A reader gets the list as the last step left it.
     EXPECT_EQ(UiSystem::Get().DrawListOf(*canvas)->vertices[0].position, Vec2(490, 1310));
+    EXPECT_EQ(counted.prepared, 2);
+    EXPECT_EQ(std::count(UiDrawQueue::lists().begin(), UiDrawQueue::lists().end(), UiSystem::Get().DrawListOf(*canvas)),
+              1);
 }
 
 TEST_F(UiTest, ACanvasOfItsOwnFadesAndLocksWithTheGroupsItSitsIn) {

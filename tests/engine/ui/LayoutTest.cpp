@@ -59,9 +59,10 @@ TEST_F(UiTest, VerticalGroupStacksAndSharesTheRest) {
     EXPECT_EQ(FromTopLeft(c), (Rect{10, 190, 370, 370}));
     EXPECT_EQ(group.preferredHeight(), 70 + 170 + 10);
 
-    // A child that is switched off, or ignores layout, takes no room.
+    // A child that is switched off, or ignores layout, takes no room; a frame that nobody draws
+    // lays out all the same.
     b.gameObject().SetActive(false);
-    Step();
+    Runtime::Get().Frame(1.0 / 60);
     EXPECT_EQ(FromTopLeft(c), (Rect{10, 135, 370, 425}));
 }
 

@@ -73,10 +73,17 @@ TEST_F(UiTest, TextIsShapedWhenDrawnAndCountingCostsOneLayoutAValue) {
     }
     EXPECT_EQ(text::TextCache::Get().stats().misses, counted.misses);
 
+    // A frame that nobody draws shapes nothing; a reader of its list gets the text as it left it.
+    score.SetText("undrawn");
+    Runtime::Get().Frame(1.0 / 60);
+    EXPECT_EQ(text::TextCache::Get().stats().misses, counted.misses);
+    EXPECT_GT(TextQuad(*canvas).width, 0);
+    EXPECT_EQ(text::TextCache::Get().stats().misses, counted.misses + 1);
+
     // A fade changes the vertices, not the picture.
     score.color = score.color.WithAlpha(0.5f);
     Step();
-    EXPECT_EQ(text::TextCache::Get().stats().misses, counted.misses);
+    EXPECT_EQ(text::TextCache::Get().stats().misses, counted.misses + 1);
     EXPECT_NEAR(UiSystem::Get().DrawListOf(*canvas)->vertices[0].color.a, 0.5f, 1e-6f);
 }
 

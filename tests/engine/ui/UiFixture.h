@@ -28,7 +28,11 @@ protected:
         Screen::Set(1080, 1920, 96, 60);
     }
 
-    static void Step(double seconds = 1.0 / 60) { Runtime::Get().Frame(seconds); }
+    // A frame as the game draws it: the renderer takes the UI's lists.
+    static void Step(double seconds = 1.0 / 60) {
+        Runtime::Get().Frame(seconds);
+        UiDrawQueue::Build();
+    }
     static void Pointer(PointerEvent::Kind kind, Vec2 at, int id = 0) {
         Input::Push(PointerEvent{kind, id, at, Vec2(0.0f)});
         Step();

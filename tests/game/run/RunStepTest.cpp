@@ -1,4 +1,4 @@
-// The frame step's falls, HP and the revive.
+// The frame step's falls, HP, the revive and the pop-in.
 
 #include "engine/input/Haptics.h"
 #include "game/run/LevelFixture.h"
@@ -140,6 +140,39 @@ TEST_F(RunStepTest, FiveRevivesThenTheLevelRestartsExceptOnAnUnscoredTutorial) {
     EXPECT_TRUE(ctrl->KeYiFuHuo());
     store->SetMaxScore("tutorial", 10);
     EXPECT_FALSE(ctrl->KeYiFuHuo());
+}
+
+TEST_F(RunStepTest, ElementsPopInAsTheRailwayComesWithinReachAndAgainOnceReset) {
+    Run();
+    ASSERT_EQ(ctrl->CameraType, 3);
+    const GameMap::ElementList& list = Map().allBaseElement3D;
+    ASSERT_GT(list.size(), 5u);
+    auto expectDue = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const float reach = RailZ() + GameControllerForRuntime::kPopInAhead;
+        int waiting = 0;
+        for (const auto& e : list) {
+            const bool due =
+                e->initPosition.z + Map().GetDistence() * static_cast<float>(e->endlessModeNumber) <= reach;
+            EXPECT_EQ(e->IsAnimatorOver(), due) << e->gameObject().name() << " at " << e->initPosition.z;
+            waiting += !due;
+        }
+        return waiting;
+    };
+    EXPECT_GT(expectDue("at the start"), 0);
+    for (int i = 0; i < 30; ++i) {
+        Frames(5);
+        expectDue("on the way");
+    }
+    // A reset element grows again at the next step, as a revive has it.
+    BaseElement& first = *list.front();
+    ASSERT_TRUE(first.IsAnimatorOver());
+    first.ResetElement();
+    EXPECT_FALSE(first.IsAnimatorOver());
+    Frames(1);
+    EXPECT_TRUE(first.IsAnimatorOver());
+    EXPECT_LT(first.transform().localScale().x, 1.0f);
+    expectDue("after the reset");
 }
 
 TEST_F(RunStepTest, AFallWithoutATileResetsAtOnce) {

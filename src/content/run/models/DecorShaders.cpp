@@ -2,21 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "content/run/models/ShaderValues.h"
 #include "engine/render/Shader.h"
 
 namespace content::run::shaders {
 
 namespace {
-
-engine::PropertyValue Number(float v) {
-    return {engine::PropertyValue::Kind::Float, engine::Vec4(v, 0, 0, 0), nullptr};
-}
-engine::PropertyValue Whole(int v) {
-    return {engine::PropertyValue::Kind::Int, engine::Vec4(static_cast<float>(v), 0, 0, 0), nullptr};
-}
-engine::PropertyValue Colour(engine::Color c) {
-    return {engine::PropertyValue::Kind::Color, engine::Vec4(c.r, c.g, c.b, c.a), nullptr};
-}
 
 const char* const kShine = R"(
 uniform vec4 _Color;

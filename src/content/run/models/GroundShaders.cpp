@@ -6,19 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "content/run/models/ShaderValues.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
 namespace content::run::shaders {
 
 namespace {
-
-engine::PropertyValue Number(float v) {
-    return {engine::PropertyValue::Kind::Float, engine::Vec4(v, 0, 0, 0), nullptr};
-}
-engine::PropertyValue Colour(engine::Color c) {
-    return {engine::PropertyValue::Kind::Color, engine::Vec4(c.r, c.g, c.b, c.a), nullptr};
-}
 
 // What every ground shares: its colours, the beat, and the road band (the track is 5.4 wide).
 const char* const kCommon = R"(

@@ -1,17 +1,11 @@
 #include "content/run/models/RunShaders.h"
 
+#include "content/run/models/ShaderValues.h"
 #include "engine/render/Shader.h"
 
 namespace content::run::shaders {
 
 namespace {
-
-engine::PropertyValue Number(float v) {
-    return {engine::PropertyValue::Kind::Float, engine::Vec4(v, 0, 0, 0), nullptr};
-}
-engine::PropertyValue Colour(engine::Color c) {
-    return {engine::PropertyValue::Kind::Color, engine::Vec4(c.r, c.g, c.b, c.a), nullptr};
-}
 
 const char* const kSky = R"(
 uniform vec4 _Color;

@@ -53,12 +53,7 @@ void SongView(ui::RectTransform& card, PushUIPanel& panel) {
     auto& view = Area(card, "goSong", false);
     panel.goSong = &view.gameObject();
     auto& cover = Spot(view, "Cover", Vec2(kCover), {0, kViewY + 30});
-    const songs::PreviewCover parts = songs::PreviewCoverParts(cover, "headMusic", kCover, kRing);
-    panel.PlayMusicRawImage = parts.ringImage;
-    panel.texture2D = parts.ringPicture;
-    panel.headMusic = parts.icon;
-    panel.playButton = parts.playButton;
-    panel.goDowload = parts.loading;
+    panel.headMusic = &songs::PreviewCoverParts(cover, "headMusic", kCover, kRing, panel);
 
     auto name = kit::Label(view, "", {760, 90}, 64, palette::Ink);
     name.At(0, kViewY - 215);

@@ -36,12 +36,7 @@ engine::GameObject& PopMusicPanel(engine::Transform* parent) {
     TableTitle(card, kNewSong, "New song!", {760, 130}, 90).At(0, 390);
 
     auto& cover = Spot(card, "Cover", Vec2(kCover), {0, 90});
-    const songs::PreviewCover parts = songs::PreviewCoverParts(cover, "iconImage", kCover, kRing);
-    panel.PlayMusicRawImage = parts.ringImage;
-    panel.texture2D = parts.ringPicture;
-    panel.iconImage = parts.icon;
-    panel.playButton = parts.playButton;
-    panel.goDowload = parts.loading;
+    panel.iconImage = &songs::PreviewCoverParts(cover, "iconImage", kCover, kRing, panel);
 
     auto name = kit::Label(card, "", {760, 90}, 64, palette::Ink);
     name.At(0, -160);

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "game/meta/songs/SongPreviewPanel.h"
 
 namespace content::screens::songs {
 
@@ -16,26 +17,26 @@ namespace ui = engine::ui;
 namespace palette = kit::palette;
 using engine::Vec2;
 
-PreviewCover PreviewCoverParts(ui::RectTransform& cover, const char* iconName, float size, float ring) {
-    PreviewCover parts;
+ui::Image& PreviewCoverParts(ui::RectTransform& cover, const char* iconName, float size, float ring,
+                             SongPreviewPanel& panel) {
     auto& playing = Spot(cover, "PlayMusicRawImage", Vec2(ring));
-    parts.ringImage = &playing.gameObject().AddComponent<ui::RawImage>();
-    parts.ringImage->raycastTarget = false;
-    parts.ringPicture = RingPicture();
+    panel.PlayMusicRawImage = &playing.gameObject().AddComponent<ui::RawImage>();
+    panel.PlayMusicRawImage->raycastTarget = false;
+    panel.texture2D = RingPicture();
     playing.gameObject().SetActive(false);
     auto& disc = Spot(cover, "Disc", Vec2(size));
     Picture(disc, kit::Art::Get().Sprite("kit/round"), palette::Plum);
     auto& icon = Spot(cover, iconName, Vec2(size - 24));
-    parts.icon = &Picture(icon, kit::Art::Get().Sprite("kit/note"));
+    ui::Image& iconImage = Picture(icon, kit::Art::Get().Sprite("kit/note"));
     auto play = kit::RoundButton(cover, "playButton", "kit/note", 110);
     play.Anchor(1, 0).At(20, -10);
-    parts.playButton = &play.get();
+    panel.playButton = &play.get();
     auto& loading = Spot(cover, "goDowload", Vec2(size + 20));
     Picture(loading, art::Spinner(size + 20), palette::Pink);
     loading.gameObject().AddComponent<Spin>();
     loading.gameObject().SetActive(false);
-    parts.loading = &loading.gameObject();
-    return parts;
+    panel.goDowload = &loading.gameObject();
+    return iconImage;
 }
 
 }  // namespace content::screens::songs

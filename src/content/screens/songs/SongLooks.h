@@ -20,6 +20,7 @@ class RawImage;
 class RectTransform;
 }  // namespace engine::ui
 class SongCell;
+class SongPreviewPanel;
 
 namespace content::screens {
 
@@ -37,17 +38,12 @@ inline constexpr float kRowHeight = 230;
 // The spectrum ring's picture: the ring's camera draws into it and previewing rows show it.
 std::shared_ptr<engine::Texture> RingPicture();
 
-// The parts of a song offer's preview cover, for the panel's fields.
-struct PreviewCover {
-    engine::ui::RawImage* ringImage = nullptr;
-    std::shared_ptr<engine::Texture> ringPicture;
-    engine::ui::Image* icon = nullptr;
-    engine::ui::Button* playButton = nullptr;
-    engine::GameObject* loading = nullptr;
-};
 // Builds the preview cover inside `cover` (a square of `size`; the ring's picture is `ring` wide):
 // the ring's picture, a disc, the icon image named `iconName`, the play button and the spinner.
-PreviewCover PreviewCoverParts(engine::ui::RectTransform& cover, const char* iconName, float size, float ring);
+// The panel receives the preview's parts; the icon, which each panel keeps under its own name, is
+// returned.
+engine::ui::Image& PreviewCoverParts(engine::ui::RectTransform& cover, const char* iconName, float size, float ring,
+                                     SongPreviewPanel& panel);
 
 // A song row's template: a list row (CellViewRow) or a search cell (MusicListItem) of the
 // identifier given.

@@ -33,13 +33,7 @@ constexpr const char* kLock = "Ad";
 
 GameCacheData* Store() { return GameCacheData::Instance.Get(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-    if (component) component->gameObject().SetActive(active);
-}
+using PanelSteps::SetActive;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "game/run/BaseGameController.h"
 #include "game/run/GameControllerForRuntime.h"
 #include "game/ui/framework/InternalUIRootUIPanel.h"
+#include "game/ui/framework/PanelSteps.h"
 
 namespace {
 
@@ -30,14 +31,7 @@ constexpr float kOnSlot = 1e-5f;
 
 GameCacheData* Store() { return GameCacheData::Instance.Get(); }
 
-template <class T>
-void SetActive(const engine::Ref<T>& target, bool active) {
-    if constexpr (std::is_same_v<T, engine::GameObject>) {
-        if (target) target->SetActive(active);
-    } else {
-        if (target) target->gameObject().SetActive(active);
-    }
-}
+using PanelSteps::SetActive;
 
 engine::ui::RectTransform* RectOf(const engine::Ref<engine::ui::Image>& image) {
     return image ? &engine::ui::RectTransform::Of(image->gameObject()) : nullptr;

@@ -13,6 +13,7 @@
 #include "game/meta/songs/SoundWaveUI.h"
 #include "game/startup/AssetUtility.h"
 #include "game/ui/framework/InternalUIRootUIPanel.h"
+#include "game/ui/framework/PanelSteps.h"
 #include "game/ui/screens/AudioUIPanel.h"
 
 namespace {
@@ -32,14 +33,7 @@ float SoundVolume() {
     return store && store->SoundSwitch() ? 1.0f : 0.0f;
 }
 
-template <class T>
-void SetActive(const engine::Ref<T>& target, bool active) {
-    if constexpr (std::is_same_v<T, engine::GameObject>) {
-        if (target) target->SetActive(active);
-    } else {
-        if (target) target->gameObject().SetActive(active);
-    }
-}
+using PanelSteps::SetActive;
 
 void ShowRing(engine::AudioSource* source) {
     InternalUIRootUIPanel* root = Root();

@@ -23,9 +23,7 @@ constexpr const char* kCoinsFrom = "FailReward";
 // Seconds before the claim box of a zone without video.
 constexpr float kClaimDelay = 1.0f;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using PanelSteps::SetActive;
 
 // The whole number at the start of a shown amount; 0 when there is none.
 int ParseAmount(const std::string& text) {

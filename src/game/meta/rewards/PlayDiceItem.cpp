@@ -7,12 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameCacheData.h"
+#include "game/ui/framework/PanelSteps.h"
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using PanelSteps::SetActive;
 
 }  // namespace
 

@@ -17,9 +17,7 @@
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
+using PanelSteps::SetActive;
 
 // Lower bounds of the zones from the right end of the bar; below the last one it is x3 again.
 constexpr struct {

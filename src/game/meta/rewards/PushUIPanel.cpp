@@ -8,7 +8,6 @@
 #include "engine/store/Stored.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdvertisingVideoController.h"
@@ -24,7 +23,6 @@
 #include "game/startup/LoadingUIPanel.h"
 #include "game/ui/framework/InternalUIRootUIPanel.h"
 #include "game/ui/framework/PanelSteps.h"
-#include "game/ui/screens/AudioUIPanel.h"
 #include "game/ui/screens/InternalStartPlayUIPanel.h"
 
 namespace {
@@ -44,7 +42,6 @@ const char* const kMusicAds = "AdPackage";
 const char* const kRoleAds = "AdPackageSkin";
 
 InternalUIRootUIPanel* Root() { return InternalUIRootUIPanel::Instance.Get(); }
-AudioUIPanel* Audio() { return Root() ? Root()->GetAudioUIPanel() : nullptr; }
 GameControllerForRuntime* Run() { return dynamic_cast<GameControllerForRuntime*>(BaseGameController::theCtrl.Get()); }
 
 // Raises the kind's counter and the rotation counter of this visit, and reports the offer.
@@ -157,10 +154,7 @@ void PushUIPanel::AutoShow(LandRweardType landRweardType, bool isColdStart, bool
         CountOffer(*store, kRoleAds, isColdStart, store->PushRoleNumber, store->PushRoleNumberHome);
     }
 
-    if (mainAudioSource) {
-        mainAudioSource->SetClip(nullptr);
-        mainAudioSource->SetVolume(store->SoundSwitch() ? 1.0f : 0.0f);
-    }
+    ReadySource();
 }
 
 void PushUIPanel::AdButtonClick() {
@@ -242,8 +236,7 @@ void PushUIPanel::FilailTap() {
 }
 
 void PushUIPanel::Hide() {
-    if (InternalUIRootUIPanel* root = Root(); root && root->soundWaveUI) root->soundWaveUI->Hide();
-    StopPreview();
+    EndPreview();
     // The song icon goes before the chain continues: the next offer may load one on this panel.
     if (InternalStartPlayUIPanel* home = Root() ? Root()->GetInternalStartUIPanel() : nullptr) {
         home->ReleaseLoadIcon(imageName);
@@ -261,17 +254,6 @@ void PushUIPanel::Hide() {
     }
 }
 
-void PushUIPanel::StopPreview() {
-    musicClipHandler.Stop(*this);
-    if (mainAudioSource) mainAudioSource->SetClip(nullptr);
-    musicClipHandler.Release();
-    // However the offer closes, the menu music the preview paused comes back.
-    if (isPlaying) {
-        isPlaying = false;
-        if (AudioUIPanel* audio = Audio()) audio->ContinuePlayAudio();
-    }
-}
-
 void PushUIPanel::CloseButtonClick() {
     if (!gameObject().activeSelf()) return;
     RewardSteps::ClickSound();
@@ -284,49 +266,7 @@ SongPreview::Report PushUIPanel::Identity() const {
     return {song.id, song.musicName, kSongPage, kSongLock};
 }
 
-void PushUIPanel::PlayButtonClick() {
-    if (!musicInfoItem) return;
-    if (InternalUIRootUIPanel* root = Root(); SoundWaveUI* ring = root ? root->GetSoundWaveUI() : nullptr) {
-        ring->gameObject().SetActive(true);
-        ring->Init(mainAudioSource.Get());
-    }
-    PlayMusic(musicInfoItem->musicPath);
-    if (goDowload) goDowload->SetActive(true);
-    if (playButton) playButton->gameObject().SetActive(false);
-    if (PlayMusicRawImage) {
-        PlayMusicRawImage->texture = texture2D;
-        PlayMusicRawImage->gameObject().SetActive(false);
-    }
-}
-
-void PushUIPanel::PlayMusic(const std::string& musicName) {
-    SongPreview::Steps steps;
-    steps.play = [this](std::shared_ptr<engine::AudioClip> clip) {
-        AudioPlay(std::move(clip));
-        HidePlayAnimator();
-        if (PlayMusicRawImage) PlayMusicRawImage->gameObject().SetActive(true);
-    };
-    steps.failed = [this] { Fail(); };
-    steps.ended = [this] { HidePlayAnimator(); };
-    steps.alwaysReportFailure = true;
-    musicClipHandler.Start(*this, musicName, Identity(), std::move(steps));
-}
-
-void PushUIPanel::AudioPlay(std::shared_ptr<engine::AudioClip> clip) {
-    if (!mainAudioSource || !SongPreview::PlayLooped(*mainAudioSource, std::move(clip))) return;
-    isPlaying = true;
-    if (AudioUIPanel* audio = Audio()) audio->PauseBGAudio();
-}
-
-void PushUIPanel::HidePlayAnimator() {
-    if (goDowload) goDowload->SetActive(false);
-}
-
-void PushUIPanel::Fail() {
-    HidePlayAnimator();
-    if (playButton) playButton->gameObject().SetActive(true);
-    if (PlayMusicRawImage) PlayMusicRawImage->gameObject().SetActive(false);
-}
+void PushUIPanel::PlayButtonClick() { StartPreview(false); }
 
 int PushUIPanel::RandomNum(const std::vector<int>& rate) {
     int total = 0;

@@ -9,33 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "game/data/RewardRecords.h"
 #include "game/data/RoleAssets.h"
-#include "game/data/datatable_level.h"
-#include "game/meta/songs/SongPreview.h"
+#include "game/meta/songs/SongPreviewPanel.h"
 
-namespace engine {
-class AudioClip;
-class AudioSource;
-class GameObject;
-class Texture;
-}  // namespace engine
 namespace engine::ui {
-class Button;
 class RectTransform;
 class Image;
-class RawImage;
 struct Sprite;
 class Text;
 }  // namespace engine::ui
 
-class PushUIPanel : public engine::Component {
+class PushUIPanel : public SongPreviewPanel {
 public:
     engine::Ref<engine::ui::Button> adButton;
     engine::Ref<engine::ui::Button> closeButton;
-    engine::Ref<engine::ui::Button> playButton;
     engine::Ref<engine::GameObject> goSong;
     engine::Ref<engine::GameObject> goRole;
     engine::Ref<engine::GameObject> goGold;
@@ -45,12 +33,7 @@ public:
     engine::Ref<engine::ui::Text> nameText;
     engine::Ref<engine::ui::Text> goldText;
     engine::Ref<engine::ui::RectTransform> goldRect;
-    engine::Ref<engine::GameObject> goDowload;
-    engine::Ref<engine::ui::RawImage> PlayMusicRawImage;
-    std::shared_ptr<engine::Texture> texture2D;
-    engine::Ref<engine::AudioSource> mainAudioSource;
 
-    std::optional<datatable_level> musicInfoItem;
     std::optional<RoleAssets> roleAssets;
     // 1 when roleAssets is a vehicle, 0 for a role.
     int roleType = 0;
@@ -59,8 +42,6 @@ public:
     std::string imageName;
     // Opened by the scheduler: hiding continues its chain.
     bool isAuto = false;
-    SongPreview musicClipHandler;
-    bool isPlaying = false;
     // The sprite of a role's or vehicle's head, by name; set by the look.
     std::function<std::shared_ptr<engine::ui::Sprite>(const std::string&)> spriteOf;
 
@@ -71,24 +52,18 @@ public:
 
     void AdButtonClick();
     void CloseButtonClick();
+    // The cover's picture waits for the clip.
     void PlayButtonClick();
     void PlayVideoRewards();
     void FilailTap();
-
-    void PlayMusic(const std::string& musicName);
-    void AudioPlay(std::shared_ptr<engine::AudioClip> clip);
-    void HidePlayAnimator();
-    void Fail();
 
     // An index drawn with probability rate[i] over the sum of the weights (which must be above 0).
     static int RandomNum(const std::vector<int>& rate);
 
 protected:
     void Start() override;
+    SongPreview::Report Identity() const override;
 
 private:
     void TimeData();
-    // Lets go of the preview and gives the menu music back when the preview played.
-    void StopPreview();
-    SongPreview::Report Identity() const;
 };

@@ -12,17 +12,12 @@
 #include "engine/ui/scratch/ScratchProgress.h"
 #include "game/meta/rewards/RewardSteps.h"
 #include "game/ui/framework/InternalUIRootUIPanel.h"
+#include "game/ui/framework/PanelSteps.h"
 #include "game/ui/screens/InternalStartPlayUIPanel.h"
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-    if (component) component->gameObject().SetActive(active);
-}
+using PanelSteps::SetActive;
 
 }  // namespace
 

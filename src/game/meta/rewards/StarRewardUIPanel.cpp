@@ -18,9 +18,7 @@ namespace {
 
 constexpr const char* kCoinsFrom = "SettleStar";
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using PanelSteps::SetActive;
 
 }  // namespace
 

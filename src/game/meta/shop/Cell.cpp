@@ -22,9 +22,7 @@ constexpr engine::Vec2 kSelectedSize{315, 335};
 constexpr engine::Vec2 kSelectedAt{0, 11};
 constexpr engine::Vec2 kUncheckedSize{288, 310};
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using PanelSteps::SetActive;
 
 GameCacheData* Store() { return GameCacheData::Instance.Get(); }
 

@@ -25,9 +25,7 @@ using ShopListing::kVehicles;
 InternalUIRootUIPanel* Root() { return InternalUIRootUIPanel::Instance.Get(); }
 bool DebugBuild() { return Tonvale::Qorr::Launch::Instance && Tonvale::Qorr::Launch::Instance->IsDebug(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using PanelSteps::SetActive;
 
 // Lists one catalogue by the tab's rules, unlocking the records of kind None on sight.
 template <class IsUnlocked, class Unlock, class Progress>

@@ -12,6 +12,7 @@
 #include "game/meta/shop/ShopListing.h"
 #include "game/run/visuals/RoleHelmet.h"
 #include "game/run/visuals/TailModel.h"
+#include "game/ui/framework/PanelSteps.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ void DestroyRef(engine::Ref<engine::GameObject>& go) {
     go.Reset();
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using PanelSteps::SetActive;
 
 // The role stands on the vehicle's seat, or, for a vehicle that follows rather than carries, beside
 // it and a little nearer the camera; in the vehicle's lying frame (x, z up, -y forward).

@@ -15,6 +15,7 @@
 #include "game/run/GameControllerForRuntime.h"
 #include "game/startup/Launch.h"
 #include "game/ui/framework/InternalUIRootUIPanel.h"
+#include "game/ui/framework/PanelSteps.h"
 #include "game/ui/screens/AudioUIPanel.h"
 #include "game/ui/screens/GoldUIPanel.h"
 #include "game/ui/screens/TokensUIPanel.h"
@@ -34,9 +35,7 @@ void ClickSound() {
     if (AudioUIPanel* audio = Root() ? Root()->GetAudioUIPanel() : nullptr) audio->ButonClickAudio();
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using PanelSteps::SetActive;
 void SetShown(const engine::Ref<engine::ui::Button>& button, bool on) {
     if (button) button->gameObject().SetActive(on);
 }

@@ -46,9 +46,7 @@ InternalUIRootUIPanel* Root() { return InternalUIRootUIPanel::Instance.Get(); }
 GameControllerForRuntime* Run() { return dynamic_cast<GameControllerForRuntime*>(BaseGameController::theCtrl.Get()); }
 bool DebugBuild() { return Tonvale::Qorr::Launch::Instance && Tonvale::Qorr::Launch::Instance->IsDebug(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using PanelSteps::SetActive;
 void SetShown(const engine::Ref<engine::ui::Button>& button, bool on) {
     if (button) button->gameObject().SetActive(on);
 }

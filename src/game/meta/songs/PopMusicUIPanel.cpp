@@ -1,20 +1,15 @@
 #include "game/meta/songs/PopMusicUIPanel.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsUtility.h"
-#include "game/data/GameCacheData.h"
 #include "game/meta/rewards/RewardSteps.h"
-#include "game/meta/songs/SoundWaveUI.h"
 #include "game/startup/AssetUtility.h"
 #include "game/ui/framework/InternalUIRootUIPanel.h"
 #include "game/ui/framework/PanelSteps.h"
-#include "game/ui/screens/AudioUIPanel.h"
 #include "game/ui/screens/SettlementUIPanel.h"
 
 namespace {
@@ -48,11 +43,7 @@ void PopMusicUIPanel::Show(const datatable_level& item, int showType) {
     PanelSteps::ShowInFront(gameObject());
     if (musicText) musicText->SetText(item.musicName);
     Fail();
-    if (mainAudioSource) {
-        mainAudioSource->SetClip(nullptr);
-        GameCacheData* store = GameCacheData::Instance.Get();
-        mainAudioSource->SetVolume(store && store->SoundSwitch() ? 1.0f : 0.0f);
-    }
+    ReadySource();
     StartRoutine(LoadSongIcon(AssetUtility::GetMusicIconPath(item.headSprite), iconImage, iconHandler));
     AnalyticsUtility::Track_Song_Show(item.id, item.musicName, kPage, kLock);
 }
@@ -60,43 +51,7 @@ void PopMusicUIPanel::Show(const datatable_level& item, int showType) {
 void PopMusicUIPanel::PlayButtonClick() {
     if (!musicInfoItem) return;
     if (settlementUIPanel) settlementUIPanel->PulleyItemTopMusic();
-    if (SoundWaveUI* ring = Root() ? Root()->GetSoundWaveUI() : nullptr) {
-        ring->gameObject().SetActive(true);
-        ring->Init(mainAudioSource.Get());
-    }
-    PlayMusic(musicInfoItem->musicPath);
-    if (goDowload) goDowload->SetActive(true);
-    if (playButton) playButton->gameObject().SetActive(false);
-    if (PlayMusicRawImage) {
-        PlayMusicRawImage->texture = texture2D;
-        PlayMusicRawImage->gameObject().SetActive(true);
-    }
-}
-
-void PopMusicUIPanel::PlayMusic(const std::string& musicName) {
-    SongPreview::Steps steps;
-    steps.play = [this](std::shared_ptr<engine::AudioClip> clip) { AudioPlay(std::move(clip)); };
-    steps.failed = [this] { Fail(); };
-    steps.ended = [this] { HidePlayAnimator(); };
-    steps.alwaysReportFailure = true;
-    // The preview stops every routine of the pop-up: an icon still loading is abandoned.
-    musicClipHandler.Start(*this, musicName, Identity(), std::move(steps));
-}
-
-void PopMusicUIPanel::AudioPlay(std::shared_ptr<engine::AudioClip> clip) {
-    if (!mainAudioSource || !SongPreview::PlayLooped(*mainAudioSource, std::move(clip))) return;
-    if (AudioUIPanel* audio = Root() ? Root()->GetAudioUIPanel() : nullptr) audio->PauseBGAudio();
-    isPlaying = true;
-}
-
-void PopMusicUIPanel::Fail() {
-    HidePlayAnimator();
-    if (playButton) playButton->gameObject().SetActive(true);
-    if (PlayMusicRawImage) PlayMusicRawImage->gameObject().SetActive(false);
-}
-
-void PopMusicUIPanel::HidePlayAnimator() {
-    if (goDowload) goDowload->SetActive(false);
+    StartPreview(true);
 }
 
 void PopMusicUIPanel::GetButtonClick() {
@@ -111,13 +66,8 @@ void PopMusicUIPanel::GetButtonClick() {
     } else if (type == 1) {
         RewardSteps::FlyCoins(engine::Vec2(vec), RewardSteps::HandBack(settlementUIPanel));
     }
-    if (mainAudioSource) mainAudioSource->SetClip(nullptr);
     Release();
-    if (InternalUIRootUIPanel* root = Root(); root && root->soundWaveUI) root->soundWaveUI->Hide();
-    if (isPlaying) {
-        isPlaying = false;
-        if (AudioUIPanel* audio = Root() ? Root()->GetAudioUIPanel() : nullptr) audio->ContinuePlayAudio();
-    }
+    EndPreview();
     musicInfoItem.reset();
 }
 

@@ -31,13 +31,7 @@ namespace {
 InternalUIRootUIPanel* Root() { return InternalUIRootUIPanel::Instance.Get(); }
 GameCacheData* Store() { return GameCacheData::Instance.Get(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
-template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-    if (component) component->gameObject().SetActive(active);
-}
+using PanelSteps::SetActive;
 
 void ClickSound() {
     if (AudioUIPanel* audio = Root() ? Root()->GetAudioUIPanel() : nullptr) audio->ButonClickAudio();

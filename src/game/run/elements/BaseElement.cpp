@@ -29,6 +29,7 @@ void BaseElement::PreInitialize(const ElementData& data) {
     istheme = data.istheme;
     cubeType = data.cubeType;
     initPosition = transform().position();
+    ++popInChanges;
 }
 
 void BaseElement::Initialize() {
@@ -61,6 +62,7 @@ void BaseElement::Initialize() {
     isPlayAnimator = true;
     isAnimatorOver = false;
     endlessModeNumber = 0;
+    ++popInChanges;
     if (cubeType != CubeType::None) InitAnimator();
 }
 
@@ -106,6 +108,7 @@ void BaseElement::ResetElement() {
     isHappyTime = false;
     update = true;
     endlessModeNumber = 0;
+    ++popInChanges;
     engine::Vec3 p = transform().position();
     p.x = cacheX;
     transform().SetPosition(p);

@@ -148,6 +148,9 @@ public:
 
     // The live run controller's current look, 0 without one.
     static int CurrentTheme();
+    // Rises whenever any element's pop-in may start anew or its place along the map changes:
+    // Initialize, ResetElement, Init and a lap's recycling. The pop-in's schedule compares it.
+    static inline unsigned long long popInChanges = 0;
 
 protected:
     void OnDrawGizmos() override { DrawEditorView(); }

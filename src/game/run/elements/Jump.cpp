@@ -97,7 +97,10 @@ void Jump::JumpDeath() {
     }
 }
 
-void Jump::Init() { initPosition = transform().position(); }
+void Jump::Init() {
+    initPosition = transform().position();
+    ++popInChanges;
+}
 
 void Jump::StartFollowEndAnimator() { PlayOwnState("FollowEnd_Normal", 0); }
 

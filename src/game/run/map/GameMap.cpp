@@ -136,6 +136,7 @@ void GameMap::Initialize() {
         }
     }
     ifiniteCount = 0;
+    ListResting();
     StartRoutine(SortAutoLater());
     UpdateMap(0);
     SetPortal();
@@ -179,6 +180,51 @@ void GameMap::UpdateMap(float ball) {
         if (lower < dis && dis < kUpdateAhead) e.UpdateElement(dis);
     }
     if (ifiniteMode && ifiniteCount <= 1) Recycle(ball);
+    Rest(ball);
+}
+
+void GameMap::ListResting() {
+    for (const Resting& r : resting) {
+        if (r.element) r.element->gameObject().SetDormant(false);
+    }
+    resting.clear();
+    restingRead = 0;
+    for (const auto& ref : all) {
+        BaseElement& e = *ref;
+        // Moving elements, gates, partners, the start and the finish keep every step's work.
+        if (e.transform().parent() != &transform() || e.updateType != ElementUpdateType::None) continue;
+        if (StartsWith(e.gameObject().name(), "Start")) continue;
+        switch (e.cubeType) {
+            case CubeType::None:
+            case CubeType::Partner:
+            case CubeType::Portal:
+            case CubeType::Finish:
+            case CubeType::StartPortal: continue;
+            default: break;
+        }
+        resting.push_back({ref, e.transform().position().z, false});
+    }
+}
+
+void GameMap::Rest(float ball) {
+    // A few places are read again each step, for an element moved along by anything else.
+    constexpr size_t kReadsAStep = 64;
+    for (size_t i = 0; i < kReadsAStep && !resting.empty(); ++i) {
+        Resting& r = resting[restingRead];
+        if (r.element) r.z = r.element->transform().position().z;
+        restingRead = (restingRead + 1) % resting.size();
+    }
+    for (Resting& r : resting) {
+        const bool far = r.z - ball > kRestAhead || ball - r.z > kRestBehind;
+        if (far == r.dormant) continue;
+        BaseElement* e = r.element.Get();
+        if (!e) continue;
+        r.z = e->transform().position().z;
+        const bool now = r.z - ball > kRestAhead || ball - r.z > kRestBehind;
+        if (now == r.dormant) continue;
+        r.dormant = now;
+        e->gameObject().SetDormant(now);
+    }
 }
 
 void GameMap::Recycle(float ball) {
@@ -199,7 +245,11 @@ void GameMap::Recycle(float ball) {
             e->ResetElement();
             e->transform().SetPosition(p + engine::Vec3(0, 0, 1) * (GetDistence() + kLapGap));
             e->endlessModeNumber = n + 1;
+            ++BaseElement::popInChanges;
             e->ResetAfter();
+            for (Resting& r : resting) {
+                if (r.element == e) r.z = e->transform().position().z;
+            }
             ++ResetIndex;
         }
     }

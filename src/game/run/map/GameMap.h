@@ -32,6 +32,11 @@ public:
     static constexpr float kRecycleBehind = 50;
     // A lap is the playable length plus this gap.
     static constexpr float kLapGap = 5;
+    // Elements farther than this ahead of the role or behind it rest dormant: ahead, beyond the
+    // motion window and the pop-in, where they are still unseen; behind, beyond the longest
+    // collider and the lap recycling.
+    static constexpr float kRestAhead = 100;
+    static constexpr float kRestBehind = 150;
 
     std::shared_ptr<engine::SongTimeline> songTimeline;
     float forwardSpeed = 0;
@@ -85,9 +90,20 @@ public:
     void SetAllFlowerData() {}
 
 private:
+    struct Resting {
+        engine::Ref<BaseElement> element;
+        float z;  // world z, as last read
+        bool dormant;
+    };
+
     engine::Routine SortAutoLater();
     void SetPortal();
     void Recycle(float ball);
+    // The elements that may rest: plain ones placed on the map itself.
+    void ListResting();
+    void Rest(float ball);
 
     float maxLength = 0;
+    std::vector<Resting> resting;
+    size_t restingRead = 0;  // the next to read its z again
 };

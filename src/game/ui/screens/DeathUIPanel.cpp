@@ -28,9 +28,7 @@ InternalUIRootUIPanel* Root() { return InternalUIRootUIPanel::Instance.Get(); }
 
 InternalUIController* Hud() { return Root() ? Root()->GetInternalUIController() : nullptr; }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
+using PanelSteps::SetActive;
 
 void Click() {
     if (AudioUIPanel* audio = Root() ? Root()->GetAudioUIPanel() : nullptr) audio->ButonClickAudio();

@@ -47,9 +47,7 @@ GameControllerForRuntime* Run() { return dynamic_cast<GameControllerForRuntime*>
 bool IsDayNew() { return GameManager::Instance && GameManager::Instance->isDayNew; }
 bool IsChallenge(GameCacheData& store) { return store.ChallengeLevelPattern.Get() == 1; }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
+using PanelSteps::SetActive;
 
 template <class T>
 void SetShown(const engine::Ref<T>& control, bool active) {

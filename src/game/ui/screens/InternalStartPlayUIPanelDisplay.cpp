@@ -17,6 +17,7 @@
 #include "game/meta/songs/MusicListItem.h"
 #include "game/run/visuals/New3DUi.h"
 #include "game/run/visuals/ThemeController.h"
+#include "game/ui/framework/PanelSteps.h"
 #include "game/ui/framework/TableText.h"
 #include "game/ui/framework/UIToggleRoot.h"
 #include "game/ui/screens/InternalStartPlayUIPanel.h"
@@ -33,9 +34,7 @@ constexpr const char* kDifficultyWords[] = {"Normal", "Hard", "Expert"};
 constexpr int kDiceMinutes = 20160;
 constexpr int kDayMinutes = 1440;
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
+using PanelSteps::SetActive;
 
 template <class T>
 void SetShown(const engine::Ref<T>& control, bool active) {

@@ -33,9 +33,7 @@ namespace {
 
 InternalUIRootUIPanel* Root() { return InternalUIRootUIPanel::Instance.Get(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
+using PanelSteps::SetActive;
 
 template <class T>
 void SetScale(const engine::Ref<T>& target, float scale) {

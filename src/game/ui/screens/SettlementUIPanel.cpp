@@ -28,9 +28,7 @@ namespace {
 
 InternalUIRootUIPanel* Root() { return InternalUIRootUIPanel::Instance.Get(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
+using PanelSteps::SetActive;
 
 // The base coins of a settlement, both ends included.
 constexpr int kBaseCoinsMin = 300;

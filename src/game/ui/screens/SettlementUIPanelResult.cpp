@@ -13,6 +13,7 @@
 #include "game/data/StarLadder.h"
 #include "game/startup/GameManager.h"
 #include "game/ui/framework/InternalUIRootUIPanel.h"
+#include "game/ui/framework/PanelSteps.h"
 #include "game/ui/screens/InternalUIController.h"
 #include "game/ui/screens/SettlementUIPanel.h"
 #include "game/ui/screens/StarCrownShowAnimator.h"
@@ -23,9 +24,7 @@ namespace {
 constexpr int kCountedLaps = 2;
 constexpr int kIconsPerGroup = 3;
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
+using PanelSteps::SetActive;
 
 }  // namespace
 

@@ -6,12 +6,11 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/data/GameCacheData.h"
+#include "game/ui/framework/PanelSteps.h"
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
+using PanelSteps::SetActive;
 
 void SetAlpha(engine::GameObject& go, float alpha) {
     if (auto* image = go.GetComponent<engine::ui::Image>()) image->color = {1, 1, 1, alpha};

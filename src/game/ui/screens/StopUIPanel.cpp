@@ -19,9 +19,7 @@ namespace {
 
 InternalUIRootUIPanel* Root() { return InternalUIRootUIPanel::Instance.Get(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
+using PanelSteps::SetActive;
 
 InternalUIController* Hud() { return Root() ? Root()->GetInternalUIController() : nullptr; }
 

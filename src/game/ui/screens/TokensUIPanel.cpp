@@ -20,9 +20,7 @@ namespace {
 
 int Balance() { return GameCacheData::Instance ? GameCacheData::Instance->PlayerGold() : 0; }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (go) go->SetActive(active);
-}
+using PanelSteps::SetActive;
 
 }  // namespace
 

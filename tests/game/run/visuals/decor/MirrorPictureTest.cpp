@@ -80,7 +80,7 @@ TEST(MirrorPicture, ACubeAboveTheMirrorShowsInItAndTheEmptySkyDoesNot) {
         return Vec3(pixels[i], pixels[i + 1], pixels[i + 2]);
     };
     // The reflection of the cube's lower face lies just in front of where it stands, on the floor.
-    const Vec3 reflected = at({0, 0, -0.9f});
+    const Vec3 reflected = at({0, 0, -1.2f});
     EXPECT_GT(reflected.x, 120) << reflected.x << " " << reflected.y << " " << reflected.z;
     EXPECT_LT(reflected.y, 60);
     const Vec3 empty = at({4.5f, 0, -3});
