@@ -27,7 +27,9 @@ namespace engine::gpu {
 class UiAtlas {
 public:
     static constexpr int kPageSize = 2048;
-    static constexpr int kMaxPages = 2;
+    // One page holds the busiest screen; a second would only fill with pictures of screens gone,
+    // 16 MB that a long session never gives back.
+    static constexpr int kMaxPages = 1;
     // Pictures larger than this on either side draw from their own texture.
     static constexpr int kMaxSide = 512;
     static constexpr int kPadding = 2;
