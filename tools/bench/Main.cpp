@@ -202,14 +202,12 @@ int main(int argc, char** argv) {
         }
     }
 
-    Json next;  // the first drawn run's next level
-    const int themes = options.quick ? 1 : 4;
-    for (int theme = 1; theme <= themes; ++theme) {
-        const Json drawn = child({"--phase", "draw", "--theme", std::to_string(theme)});
-        const std::string what = "drawn frame 540x960, theme set " + std::to_string(theme);
+    // One drawn phase's row: its frames' 99th percentile and its most draw calls.
+    auto drawnRow = [&](const std::string& what, const std::vector<std::string>& args) {
+        const Json drawn = child(args);
         if (drawn.is_null()) {
             table.Failed(what);
-            continue;
+            return drawn;
         }
         const double p99 = Number(drawn, "frame", "p99Ms"), calls = Number(drawn, "maxDrawCalls");
         peakDrawn = std::max(peakDrawn, Number(drawn, "peakMB"));
@@ -217,23 +215,19 @@ int main(int argc, char** argv) {
             what,
             Format("p99 %.1f ms, %.0f draw calls", p99, calls) + Format(" (UI %.0f)", Number(drawn, "maxUiDrawCalls")),
             "16.7 ms, 100", p99 <= 16.7 && calls <= 100);
+        return drawn;
+    };
+    Json next;  // the first drawn run's next level
+    const int themes = options.quick ? 1 : 4;
+    for (int theme = 1; theme <= themes; ++theme) {
+        const Json drawn = drawnRow("drawn frame 540x960, theme set " + std::to_string(theme),
+                                    {"--phase", "draw", "--theme", std::to_string(theme)});
         if (drawn.contains("nextLevelReady") && next.is_null()) next = drawn;
     }
     const auto& panels = bench::PanelNames();
     const size_t panelCount = options.quick ? 1 : panels.size();
     for (size_t i = 0; i < panelCount; ++i) {
-        const Json drawn = child({"--phase", "panel", "--panel", panels[i]});
-        const std::string what = "drawn frame 540x960, panel " + panels[i];
-        if (drawn.is_null()) {
-            table.Failed(what);
-            continue;
-        }
-        const double p99 = Number(drawn, "frame", "p99Ms"), calls = Number(drawn, "maxDrawCalls");
-        peakDrawn = std::max(peakDrawn, Number(drawn, "peakMB"));
-        table.Add(
-            what,
-            Format("p99 %.1f ms, %.0f draw calls", p99, calls) + Format(" (UI %.0f)", Number(drawn, "maxUiDrawCalls")),
-            "16.7 ms, 100", p99 <= 16.7 && calls <= 100);
+        drawnRow("drawn frame 540x960, panel " + panels[i], {"--phase", "panel", "--panel", panels[i]});
     }
 
     // A cold start has the program and its content to read; the best of a few is the warm one.
