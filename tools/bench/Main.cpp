@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
     cli.add_option("--song", options.song)->group("");
     cli.add_option("--theme", options.theme)->group("");
     cli.add_option("--panel", options.panel)->group("");
+    cli.add_flag("--frame-times", options.frameTimes)->group("");
     cli.add_option("--anti-aliasing", options.antiAliasing, "samples per pixel of drawn frames (default: by the GPU)")
         ->check(CLI::Range(0, 16));
     CLI11_PARSE(cli, argc, argv);
@@ -265,8 +266,9 @@ int main(int argc, char** argv) {
         table.Add("next level, from a quit", Format("%.2f s (median of %.0f)", p50, changes), "<= 0.4 s", p50 <= 0.4);
         const double growth = Number(levels, "growthMB");
         table.Add("memory over " + std::to_string(changes) + " level changes",
-                  Format("%+.1f MB after the first 10 (%.0f MB)", growth, Number(levels, "lastMB")), "within 5 MB",
-                  std::abs(growth) <= 5);
+                  Format("%+.1f MB after the first 10 (%.0f MB", growth, Number(levels, "lastMB")) +
+                      Format("; heap in use %+.1f MB)", Number(levels, "heapGrowthMB")),
+                  "within 5 MB", std::abs(growth) <= 5);
     }
     table.Add("memory, drawn (peak resident)", Format("%.0f MB", peakDrawn), "<= 250 MB", peakDrawn <= 250);
 

@@ -288,16 +288,18 @@ Json MeasurePanel(const PhaseOptions& options) {
         calls.push_back(s.lastDrawCalls());
         uiCalls.push_back(s.lastUiDrawCalls());
     }
-    return {{"panel", options.panel},          {"frame", Spread(ms)},
-            {"maxDrawCalls", Most(calls)},     {"maxUiDrawCalls", Most(uiCalls)},
-            {"textCache", TextCacheFigures()}, {"peakMB", PeakResidentMegabytes()}};
+    Json out = {{"panel", options.panel},          {"frame", Spread(ms)},
+                {"maxDrawCalls", Most(calls)},     {"maxUiDrawCalls", Most(uiCalls)},
+                {"textCache", TextCacheFigures()}, {"peakMB", PeakResidentMegabytes()}};
+    if (options.frameTimes) out["frameMs"] = ms;
+    return out;
 }
 
 Json MeasureLevelChanges(const PhaseOptions& options) {
     Session s(Options(options, true));
     s.Start();
     UntilHome(s, 30);
-    std::vector<double> rss, ms;
+    std::vector<double> rss, heap, ms;
     std::vector<std::string> songs;
     for (int i = 0; i < options.levelChanges; ++i) {
         s.Run("wait 0.5");
@@ -311,6 +313,7 @@ Json MeasureLevelChanges(const PhaseOptions& options) {
         UntilHome(s, 30);
         ms.push_back(SecondsSince(start) * 1000.0);
         rss.push_back(ResidentMegabytes());
+        heap.push_back(HeapInUseMegabytes());
         songs.push_back(s.Get("song"));
     }
     const size_t warm = std::min<size_t>(rss.size(), 10);
@@ -321,6 +324,9 @@ Json MeasureLevelChanges(const PhaseOptions& options) {
         out["lastMB"] = rss.back();
         out["growthMB"] = rss.back() - rss[warm - 1];
         out["maxMB"] = *std::max_element(rss.begin() + static_cast<long>(warm - 1), rss.end());
+        out["heapGrowthMB"] = heap.back() - heap[warm - 1];
+        out["residentMB"] = rss;
+        out["heapMB"] = heap;
     }
     return out;
 }

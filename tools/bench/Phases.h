@@ -16,8 +16,9 @@ struct PhaseOptions {
     int times = 10;  // copies of the map in the long level
     int levelChanges = 200;
     std::string panel;
-    std::string content;   // the baked content folder
-    int antiAliasing = 0;  // samples per pixel of drawn phases; 0 as the display chooses
+    std::string content;      // the baked content folder
+    int antiAliasing = 0;     // samples per pixel of drawn phases; 0 as the display chooses
+    bool frameTimes = false;  // drawn phases also list each frame's time, in order
 };
 
 nlohmann::json MeasureLaunch(const PhaseOptions& options);

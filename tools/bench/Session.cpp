@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include <malloc.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Display.h"
@@ -26,6 +28,11 @@ double ProcStatusMegabytes(const char* field) {
 
 double ResidentMegabytes() { return ProcStatusMegabytes("VmRSS"); }
 double PeakResidentMegabytes() { return ProcStatusMegabytes("VmHWM"); }
+
+double HeapInUseMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 Session::Session(const SessionOptions& options) : options_(options) {
     app::HostOptions host;
@@ -78,6 +85,9 @@ void Session::Start() {
 void Session::Run(const std::string& line) {
     driver_->Execute(line);
     driver_->CheckGameErrors();
+    // The frames a command ran are presented before the next timed one starts, as a window would
+    // have presented each: otherwise the rasteriser's queue of them is paid for by that frame.
+    if (display_) display_->Swap();
 }
 
 double Session::Frame() {

@@ -67,5 +67,8 @@ private:
 // The process's resident and peak resident memory, in megabytes.
 double ResidentMegabytes();
 double PeakResidentMegabytes();
+// The bytes the allocator has handed out and not had back, in megabytes: the heap without its
+// free room, which resident memory also counts.
+double HeapInUseMegabytes();
 
 }  // namespace bench

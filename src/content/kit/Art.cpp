@@ -24,6 +24,7 @@ void Art::Reset() {
     root_.clear();
     entries_.clear();
     loaded_.clear();
+    preloading_.clear();
     failures_.clear();
     placeholder_.reset();
 }
@@ -76,16 +77,34 @@ std::shared_ptr<engine::ui::Sprite> Art::Sprite(std::string_view name) {
     if (entry == entries_.end()) return Placeholder(key, "not in the atlas");
 
     // The atlas names files below the content folder; one that leads elsewhere is refused.
-    std::string reason;
-    const auto file = engine::ResolveBelow(root_, entry->second.file, &reason);
-    if (!file) return Placeholder(key, reason);
-    engine::TextureLoad load = engine::TextureLoader::LoadFile(file->string());
+    engine::TextureLoad load;
+    if (const auto early = preloading_.find(name); early != preloading_.end()) {
+        load = early->second->Take();
+        preloading_.erase(early);
+    } else {
+        std::string reason;
+        const auto file = engine::ResolveBelow(root_, entry->second.file, &reason);
+        if (!file) return Placeholder(key, reason);
+        load = engine::TextureLoader::LoadFile(file->string());
+    }
     if (!load) return Placeholder(key, load.error);
     load.texture->name = key;
     auto sprite = engine::ui::Sprite::Create(load.texture, entry->second.border);
     sprite->pixelsPerUnit = entry->second.pixelsPerUnit;
     loaded_.emplace(key, sprite);
     return sprite;
+}
+
+void Art::Preload(std::string_view name) {
+    if (!atlasRead_) LoadAtlas();
+    if (loaded_.contains(name) || preloading_.contains(name)) return;
+    const auto entry = entries_.find(name);
+    if (entry == entries_.end()) return;
+    // A file outside the content folder is left to Sprite, which refuses it with its reason.
+    std::string reason;
+    const auto file = engine::ResolveBelow(root_, entry->second.file, &reason);
+    if (!file) return;
+    preloading_.emplace(std::string(name), engine::TextureLoader::LoadFileInBackground(file->string()));
 }
 
 std::shared_ptr<engine::ui::Sprite> Art::Placeholder(const std::string& name, const std::string& reason) {

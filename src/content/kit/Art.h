@@ -17,8 +17,9 @@
 #include "engine/core/Runtime.h"
 
 namespace engine {
+class PendingTexture;
 class Texture;
-}
+}  // namespace engine
 namespace engine::ui {
 struct Sprite;
 }
@@ -35,6 +36,9 @@ public:
     std::shared_ptr<engine::ui::Sprite> Sprite(std::string_view name, Tone tone);
     // Named by the atlas (its picture may still fail to load).
     bool Has(std::string_view name);
+    // Starts reading a picture on the asset workers, for a screen about to be built: Sprite then
+    // takes the decoded picture (waiting for it if need be) instead of reading it in the frame.
+    void Preload(std::string_view name);
     // Names that fell back to the placeholder so far.
     const std::set<std::string>& failures() const { return failures_; }
     // What a missing picture is drawn in.
@@ -60,6 +64,7 @@ private:
     std::string root_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::map<std::string, std::shared_ptr<engine::ui::Sprite>, std::less<>> loaded_;
+    std::map<std::string, std::shared_ptr<engine::PendingTexture>, std::less<>> preloading_;
     std::set<std::string> failures_;
     std::shared_ptr<engine::Texture> placeholder_;
 };

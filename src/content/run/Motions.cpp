@@ -185,9 +185,15 @@ Controller Role() {
         end->LocalPosition("Node", {}, Smooth({{0, lift}, {0.4f, lift + 0.25f}, {0.8f, lift}}), {})
             .LocalEulerAngles("Node", Flat(0.8f, 0), AnimationCurve::Linear(0, 0, 0.8f, 360), Flat(0.8f, 0))
             .LocalScale("Node", Smooth({{0, 1}, {0.05f, 0.9f}, {0.4f, 1.05f}, {0.75f, 0.92f}, {0.8f, 1}}));
+        // In the shop, beside its pal: leaning towards it, breathing slowly.
+        auto shop = Make("Shop", 1.6f, true);
+        shop->LocalScale("Node", Smooth({{0, 1}, {0.8f, 0.97f}, {1.6f, 1}}), Smooth({{0, 1}, {0.8f, 1.04f}, {1.6f, 1}}),
+                         Smooth({{0, 1}, {0.8f, 0.97f}, {1.6f, 1}}))
+            .LocalEulerAngles("Node", Flat(1.6f, 0), {}, Smooth({{0, 6}, {0.8f, 9}, {1.6f, 6}}))
+            .LocalPosition("Node", {}, Smooth({{0, lift}, {0.8f, lift + 0.02f}, {1.6f, lift}}), {});
         AnimatorController a;
         a.AddParameter("Blend", AnimatorController::ParameterType::Float);
-        a.AddState("Idle", idle).AddState("Jump", jump).AddState("End", end);
+        a.AddState("Idle", idle).AddState("Jump", jump).AddState("End", end).AddState("Shop", shop);
         a.AddBlendState("Hold", "Blend", {{0, hold("HoldLeft", 10)}, {1, hold("HoldRight", -10)}});
         return a;
     });

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +18,22 @@
 #include "engine/routine/Routine.h"
 
 namespace engine {
+
+namespace {
+
+// A level's elements, or a scene: far more than a screen's worth of labels and effects.
+constexpr size_t kManyDestroyed = 500;
+
+// The allocator keeps the room of freed objects resident, splintered among what lives on; after a
+// level goes, its whole free pages are handed back, or each level change adds megabytes that the
+// process never gives up (about a millisecond).
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 namespace timing {
 // Owned here, read through Time.
@@ -84,6 +104,8 @@ void Runtime::Step(double seconds) {
     FlushDestroyQueue();
     RunPhase(Phase::Destroy);
     Compact();
+    if (destroyedInStep_ >= kManyDestroyed) ReturnFreeMemory();
+    destroyedInStep_ = 0;
 }
 
 void Runtime::Draw() { RunPhase(Phase::Draw); }
@@ -295,6 +317,7 @@ void Runtime::DestroyComponentNow(Component* c) {
 void Runtime::DestroyNow(GameObject* object) {
     if (!object->IsAlive() || object->destroying_) return;
     object->destroying_ = true;
+    ++destroyedInStep_;
     // Children first, so that each OnDestroy still sees its parent; callbacks may add more.
     auto liveChild = [&]() -> GameObject* {
         for (Transform* child : object->transform_.children()) {

@@ -136,6 +136,8 @@ private:
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     std::vector<GameObject*> dead_;
+    // Objects destroyed in this step; many (a level torn down) give the freed memory back.
+    size_t destroyedInStep_ = 0;
     int instantiateDepth_ = 0;
     double fixedAccumulator_ = 0;
     ErrorHandler errorHandler_;

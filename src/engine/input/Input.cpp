@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kButtons = 3;
 
+bool ButtonIndexOk(int b) { return b >= 0 && b < kButtons; }
+
 class InputSystem final : public System {
 public:
     static InputSystem& Get() { return SystemInstance<InputSystem>(); }
@@ -58,6 +60,16 @@ public:
         const bool drivesMouse = p.id == 0 || !Application::multiTouchEnabled();
         if (p.kind == PointerEvent::Kind::Wheel) {
             wheel += p.wheel;
+            return;
+        }
+        if (p.button != 0) {
+            // The mouse's other buttons: held or not, nothing more.
+            if (p.id != 0 || !ButtonIndexOk(p.button) || p.kind == PointerEvent::Kind::Move) return;
+            const auto b = static_cast<size_t>(p.button);
+            const bool down = p.kind == PointerEvent::Kind::Down;
+            if (down != buttons[b]) (down ? buttonsDown : buttonsUp)[b] = true;
+            buttons[b] = down;
+            mouse = p.position;
             return;
         }
         if (drivesMouse && (p.id == 0 || primaryFinger == p.id || primaryFinger < 0)) {
@@ -129,8 +141,6 @@ public:
     int primaryFinger = -1;
     std::vector<InputEvent> queued, frame;
 };
-
-bool ButtonIndexOk(int b) { return b >= 0 && b < kButtons; }
 
 }  // namespace
 

@@ -82,6 +82,9 @@ struct PointerEvent {
     int id = 0;  // finger; 0 is the mouse
     Vec2 position{0.0f};
     Vec2 wheel{0.0f};  // for Wheel, in lines
+    // For Down and Up of the mouse: 0 the primary button, 1 the secondary, 2 the middle. Only the
+    // primary one presses, drags and touches; the others are seen by GetMouseButton alone.
+    int button = 0;
 };
 
 struct KeyEvent {

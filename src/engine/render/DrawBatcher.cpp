@@ -69,7 +69,8 @@ void SortDraws(std::vector<DrawItem>& items) {
 int MergeDraws(DrawList& list, std::size_t maxVertices) {
     std::vector<DrawItem>& items = list.items;
     auto mergeable = [&](const DrawItem& item) { return !item.mesh || item.mesh->vertices.size() <= maxVertices; };
-    std::vector<DrawItem> out;
+    std::vector<DrawItem>& out = list.spare;
+    out.clear();
     out.reserve(items.size());
     for (size_t i = 0; i < items.size();) {
         size_t end = i + 1;
@@ -114,7 +115,8 @@ int MergeDraws(DrawList& list, std::size_t maxVertices) {
         if (joined.indexCount > 0) out.push_back(joined);
     }
     const auto saved = static_cast<int>(items.size() - out.size());
-    items = std::move(out);
+    items.swap(out);
+    out.clear();
     return saved;
 }
 

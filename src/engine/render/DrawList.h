@@ -55,6 +55,8 @@ public:
     std::vector<DrawItem> items;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    // Room for reordering `items` (MergeDraws); holds nothing between uses.
+    std::vector<DrawItem> spare;
 };
 
 // A rectangle spanned by `right` and `up` (full sides) around `centre`, placed by `pivot` (fractions

@@ -20,6 +20,7 @@ struct TextureRecord {
     unsigned generation = 0;
     GLuint name = 0;
     std::uint64_t version = 0;
+    int width = 0, height = 0;  // of the storage made for level 0
     Texture::Filter filter = Texture::Filter::Linear;
     Texture::Wrap wrap = Texture::Wrap::Clamp;
     bool mipmaps = false;
@@ -193,8 +194,17 @@ GLuint PrepareTexture(Texture& texture) {
             return 0;
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
+        if (fresh || record.width != texture.width() || record.height != texture.height()) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         pixels.data());
+            record.width = texture.width();
+            record.height = texture.height();
+        } else {
+            // New pixels go into the storage already made: specifying it anew makes the driver
+            // allocate again, and wait for or copy what earlier draws still read.
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels.data());
+        }
         if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         record.version = texture.version();
         ApplySampling(texture, texture.mipmaps);

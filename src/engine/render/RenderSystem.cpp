@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <deque>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -41,6 +42,15 @@ struct RenderSystem::Impl {
     // The UI hides the whole screen this frame.
     bool sceneHidden = false;
     Stats stats, last;
+    // The buffers of each nesting depth's draw list, kept with their room between frames: grown
+    // from empty each frame, a busy scene's went through megabytes of allocations that splinter the
+    // heap.
+    struct ListRoom {
+        std::vector<DrawItem> items, spare;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+    std::deque<ListRoom> rooms;  // a deque: a deeper camera's growth keeps the outer ones' in place
 };
 
 RenderSystem& RenderSystem::Get() { return SystemInstance<RenderSystem>(); }
@@ -174,6 +184,26 @@ void RenderSystem::RenderCamera(Camera& camera) {
     const Mat4 culling = camera.cullingMatrix();
     view.Build(camera, camera.worldToCameraMatrix(), camera.projectionMatrix(), &culling);
     DrawList list(view);
+    if (s.rooms.size() < static_cast<size_t>(s.nesting)) s.rooms.resize(static_cast<size_t>(s.nesting));
+    // The list draws in the room kept for its depth and hands it back emptied.
+    struct Lend {
+        Impl::ListRoom& room;
+        DrawList& list;
+        void Trade() {
+            list.items.swap(room.items);
+            list.spare.swap(room.spare);
+            list.vertices.swap(room.vertices);
+            list.indices.swap(room.indices);
+        }
+        ~Lend() {
+            list.items.clear();
+            list.spare.clear();
+            list.vertices.clear();
+            list.indices.clear();
+            Trade();
+        }
+    } lend{s.rooms[static_cast<size_t>(s.nesting - 1)], list};
+    lend.Trade();
     // Listeners may draw other cameras, which changes the registry: walk a copy.
     std::vector<Ref<Renderer>> renderers = Renderer::all();
     std::erase_if(renderers, [&](const Ref<Renderer>& ref) {

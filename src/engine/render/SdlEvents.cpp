@@ -73,11 +73,19 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
             out.push_back(PointerEvent{PK::Move, 0, mouse_});
             break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            const int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                               : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                               : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                      : -1;
+            if (button < 0) break;
             mouse_ = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            out.push_back(PointerEvent{e.type == SDL_MOUSEBUTTONDOWN ? PK::Down : PK::Up, 0, mouse_});
+            PointerEvent p{e.type == SDL_MOUSEBUTTONDOWN ? PK::Down : PK::Up, 0, mouse_};
+            p.button = button;
+            out.push_back(p);
             break;
+        }
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
             const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;

@@ -8,7 +8,9 @@
 
 #include <stdexcept>
 
+#include "engine/assets/AssetSystem.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/WorkerPool.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -88,6 +90,27 @@ TextureLoad TextureLoader::Decode(std::span<const std::uint8_t> bytes, const std
     auto texture = Texture::FromPixels(w, h, std::move(pixels));
     texture->name = name;
     return {texture, {}};
+}
+
+TextureLoad PendingTexture::Take() {
+    task_->Wait();
+    return std::move(load_);
+}
+
+std::shared_ptr<PendingTexture> TextureLoader::LoadFileInBackground(const std::string& path) {
+    auto task = std::make_shared<Task>();
+    auto pending = std::make_shared<PendingTexture>(task);
+    // The job holds the pending picture, so one dropped before it ends is still written safely.
+    AssetSystem::Get().pool().Post(
+        [pending, path] {
+            try {
+                pending->load_ = LoadFile(path);
+            } catch (const std::exception& e) {
+                pending->load_ = {nullptr, "cannot read " + path + ": " + e.what()};
+            }
+        },
+        task);
+    return pending;
 }
 
 void TextureLoader::RegisterWithAssets() {

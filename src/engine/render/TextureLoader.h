@@ -18,6 +18,21 @@ struct TextureLoad {
     explicit operator bool() const { return texture != nullptr; }
 };
 
+class Task;
+
+// A picture decoding on the asset workers, for a screen that is about to show it.
+class PendingTexture {
+public:
+    explicit PendingTexture(std::shared_ptr<Task> task) : task_(std::move(task)) {}
+    // Waits for the decode to end and hands over its result (once; empty after that).
+    TextureLoad Take();
+
+private:
+    friend class TextureLoader;
+    std::shared_ptr<Task> task_;
+    TextureLoad load_;  // written by the worker before the task is marked done
+};
+
 class TextureLoader {
 public:
     // Pictures beyond this many pixels a side are refused rather than allocated.
@@ -25,6 +40,8 @@ public:
 
     static TextureLoad LoadFile(const std::string& path);
     static TextureLoad Decode(std::span<const std::uint8_t> bytes, const std::string& name = "picture");
+    // LoadFile on a worker thread; the frame loop goes on meanwhile.
+    static std::shared_ptr<PendingTexture> LoadFileInBackground(const std::string& path);
 
     // Lets Assets::LoadAsync<Texture> load pictures by address; opening a display does it too.
     static void RegisterWithAssets();

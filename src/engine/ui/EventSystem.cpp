@@ -109,6 +109,7 @@ void EventSystem::Process(const std::vector<InputEvent>& events) {
                 Scroll(mouse, e->wheel);
                 continue;
             }
+            if (e->button != 0) continue;  // only the primary button presses
             if (!Admits(*e)) continue;
             Pointer& p = pointers_[e->id];
             p.data.pointerId = e->id;

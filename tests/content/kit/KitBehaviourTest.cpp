@@ -174,6 +174,8 @@ TEST_F(KitBehaviour, BarFillsToItsValueAndLightsTheStarsItReaches) {
 
 TEST_F(KitBehaviour, ArtComesFromTheAtlasWithItsBordersAndIsSharedOnceLoaded) {
     auto& art = kit::Art::Get();
+    // Read ahead on the workers, as a screen about to be built asks; the sprite is the same.
+    art.Preload("kit/button_mint");
     auto button = art.Sprite("kit/button", kit::Mint);
     ASSERT_TRUE(button && button->texture);
     EXPECT_EQ(button->border, Vec4(40, 48, 40, 46));
@@ -214,6 +216,8 @@ TEST_F(KitBehaviour, MissingArtIsAPlaceholderAndNeverStopsTheScreen) {
             write(c.atlas);
         else
             fs::remove(root / "art/atlas.json");
+        // Asked for ahead or not, a bad picture is the placeholder.
+        kit::Art::Get().Preload(c.sprite);
         auto sprite = kit::Art::Get().Sprite(c.sprite);
         ASSERT_TRUE(sprite && sprite->texture);
         EXPECT_EQ(kit::Art::Get().failures().count(c.sprite), 1u);

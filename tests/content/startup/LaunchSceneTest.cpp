@@ -284,4 +284,28 @@ TEST_F(LaunchScene, TheFrameRateLabelShowsOverEverythingWhenAskedFor) {
     int labels = 0;
     for (engine::GameObject* go : engine::Runtime::Get().objects()) labels += go->name() == "FPS Label";
     EXPECT_EQ(labels, 1);
+
+    // Its window: a double-click switches to milliseconds, the wheel enlarges it, a drag moves it.
+    auto& window = *text->gameObject().GetComponent<ui::RectTransform>();
+    const auto pointer = [](engine::PointerEvent::Kind kind, Vec2 at, Vec2 wheel = Vec2(0.0f)) {
+        engine::Input::Push(engine::PointerEvent{kind, 0, at, wheel});
+        Step();
+    };
+    const Vec2 at = ui::RectTransformUtility::ScreenCenter(window);
+    for (int click = 0; click < 2; ++click) {
+        pointer(engine::PointerEvent::Kind::Down, at);
+        pointer(engine::PointerEvent::Kind::Up, at);
+    }
+    EXPECT_NE(text->text().find(" ms ("), std::string::npos) << text->text();
+    const float height = ui::RectTransformUtility::ScreenRect(window).size().y;
+    pointer(engine::PointerEvent::Kind::Wheel, at, Vec2(0.0f, 1.0f));
+    EXPECT_FLOAT_EQ(label->GetComponent<FPSLabel>()->heightShare, 0.03f);
+    EXPECT_NEAR(ui::RectTransformUtility::ScreenRect(window).size().y, height * 1.5f, 0.5f);
+    const Vec2 from = ui::RectTransformUtility::ScreenCenter(window);
+    pointer(engine::PointerEvent::Kind::Down, from);
+    pointer(engine::PointerEvent::Kind::Move, from + Vec2(100.0f, -50.0f));
+    pointer(engine::PointerEvent::Kind::Up, from + Vec2(100.0f, -50.0f));
+    const Vec2 moved = ui::RectTransformUtility::ScreenCenter(window) - from;
+    EXPECT_NEAR(moved.x, 100.0f, 1.0f);
+    EXPECT_NEAR(moved.y, -50.0f, 1.0f);
 }

@@ -41,14 +41,21 @@ TEST(SdlEvents, MouseScalesFromWindowPointsToDrawablePixelsWithYUp) {
     std::vector<InputEvent> out;
     t.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), out);
     t.Translate(MouseButton(SDL_MOUSEBUTTONUP, 10, 20), out);
-    // Other buttons and the mouse copies of touches are not the pointer.
+    // The other buttons are told apart; the mouse copies of touches and extra buttons are dropped.
     t.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, 0, SDL_BUTTON_RIGHT), out);
+    t.Translate(MouseButton(SDL_MOUSEBUTTONUP, 10, 20, 0, SDL_BUTTON_MIDDLE), out);
+    t.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, 0, SDL_BUTTON_X1), out);
     t.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_TOUCH_MOUSEID), out);
-    ASSERT_EQ(out.size(), 2u);
+    ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(Pointer(out, 0).kind, PointerEvent::Kind::Down);
     EXPECT_EQ(Pointer(out, 0).id, 0);
+    EXPECT_EQ(Pointer(out, 0).button, 0);
     EXPECT_EQ(Pointer(out, 0).position, Vec2(20, 360));
     EXPECT_EQ(Pointer(out, 1).kind, PointerEvent::Kind::Up);
+    EXPECT_EQ(Pointer(out, 2).button, 1);
+    EXPECT_EQ(Pointer(out, 3).button, 2);
+    EXPECT_EQ(Pointer(out, 3).kind, PointerEvent::Kind::Up);
+    out.resize(2);
 
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;

@@ -95,6 +95,25 @@ TEST_F(TextureFiles, MissingOrDamagedPicturesAreFailedLoads) {
     EXPECT_NE(missing.error.find("cannot open"), std::string::npos) << missing.error;
 }
 
+TEST_F(TextureFiles, PicturesReadInTheBackgroundMatchThoseReadAtOnce) {
+    MakeCamera(Vec3(0, 0, -5), Color{0.2f, 0.4f, 0.6f, 1});
+    Draw();
+    const std::string good = PathOf("good.png");
+    ASSERT_TRUE(display().SavePng(good));
+    Write(PathOf("bad.png"), {'n', 'o'});
+
+    auto fromGood = TextureLoader::LoadFileInBackground(good);
+    auto fromBad = TextureLoader::LoadFileInBackground(PathOf("bad.png"));
+    auto fromNowhere = TextureLoader::LoadFileInBackground(PathOf("nowhere.png"));
+    TextureLoad load = fromGood->Take();
+    ASSERT_TRUE(load) << load.error;
+    EXPECT_EQ(load.texture->pixels(), TextureLoader::LoadFile(good).texture->pixels());
+    for (TextureLoad failed : {fromBad->Take(), fromNowhere->Take()}) {
+        EXPECT_FALSE(failed);
+        EXPECT_FALSE(failed.error.empty());
+    }
+}
+
 TEST_F(TextureFiles, SavingIntoAMissingFolderFailsWithAReason) {
     MakeCamera();
     Draw();

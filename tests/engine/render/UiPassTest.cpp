@@ -285,6 +285,22 @@ TEST_F(UiPass, AtlasCopiesOnlyWhatChanged) {
     EXPECT_EQ(atlas.resets(), 0);
 }
 
+TEST_F(UiPass, PictureTooLargeForThePagesShowsEachEditInItsFrame) {
+    // Drawn from its own texture, whose storage each edit refills while queued frames may read it.
+    const auto picture = Plain({255, 0, 0, 255}, gpu::UiAtlas::kMaxSide + 88);
+    UiDrawList list;
+    AddQuad(list, {20, 40, 70, 120}, {1, 1, 1, 1}, picture);
+    for (int frame = 0; frame < 6; ++frame) {
+        auto& pixels = picture->EditPixels();
+        for (size_t i = 0; i < pixels.size(); i += 4) pixels[i + 1] = static_cast<std::uint8_t>(40 * frame);
+        UiDrawQueue::Submit(&list);
+        Draw();
+        if (frame % 2) {
+            EXPECT_TRUE(Near(Read(45, 80), {255, 40 * frame, 0})) << frame;
+        }
+    }
+}
+
 TEST_F(UiPass, PictureChangedWhileEarlierFramesMayStillReadItsPageDrawsAnew) {
     // Frames go to the GPU without waiting for it, so a change can land on a page that queued frames
     // still read; every frame must show the picture as it was when that frame was drawn.

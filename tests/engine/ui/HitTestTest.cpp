@@ -235,3 +235,34 @@ TEST_F(HitTest, WithMultiTouchOffTheFirstFingerDownOwnsThePointerUntilItLifts) {
     Release(atA, 1);
     EXPECT_EQ(left.count, 2);
 }
+
+TEST_F(HitTest, OnlyThePrimaryButtonPressesTheOthersAreHeldAndReleased) {
+    Clicks clicks;
+    Button& button = MakeButton("playButton", {0, 0}, clicks);
+    Step();
+    const Vec2 centre = Centre(RectTransform::Of(button.gameObject()));
+    auto mouse = [&](PointerEvent::Kind kind, int which) {
+        PointerEvent e{kind, 0, centre, Vec2(0.0f)};
+        e.button = which;
+        Input::Push(e);
+        Step();
+    };
+    for (int which : {1, 2}) {
+        mouse(PointerEvent::Kind::Down, which);
+        EXPECT_TRUE(Input::GetMouseButton(which));
+        EXPECT_FALSE(Input::GetMouseButton(0));
+        mouse(PointerEvent::Kind::Up, which);
+        EXPECT_TRUE(Input::GetMouseButtonUp(which));
+        EXPECT_FALSE(Input::GetMouseButton(which));
+    }
+    EXPECT_EQ(clicks.count, 0);
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    // Held while the primary one taps, the secondary changes nothing about the tap.
+    mouse(PointerEvent::Kind::Down, 0);
+    mouse(PointerEvent::Kind::Down, 1);
+    EXPECT_TRUE(Input::GetMouseButton(0) && Input::GetMouseButtonDown(1));
+    mouse(PointerEvent::Kind::Up, 1);
+    mouse(PointerEvent::Kind::Up, 0);
+    EXPECT_EQ(clicks.count, 1);
+}

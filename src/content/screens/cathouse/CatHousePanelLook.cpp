@@ -133,6 +133,19 @@ void Sprites(CatHouseBuildingUIPanel& panel) {
     }
 }
 
+// The house's large pictures start reading on the asset workers while the loading view fills its
+// bar, so that building the house a second later does not read them in one frame.
+void PreloadPictures() {
+    kit::Art& art = kit::Art::Get();
+    for (int floor = 1; floor <= kFloors; ++floor) art.Preload("house/room_" + std::to_string(floor));
+    for (const char* name : {"lock", "seat_empty"}) art.Preload(std::string("house/") + name);
+    if (const GameCacheData* store = GameCacheData::Instance.Get()) {
+        for (const auto& row : store->allCatHouseBuildingData) {
+            for (const auto& name : row.icon) art.Preload("house/" + name);
+        }
+    }
+}
+
 // Asks before a cat leaves its seat on another floor.
 void MoveConfirmation(ui::RectTransform& root, CatHouseBuildingUIPanel& panel) {
     auto& tips = Area(root, "goTips", false);
@@ -156,6 +169,8 @@ void MoveConfirmation(ui::RectTransform& root, CatHouseBuildingUIPanel& panel) {
 }  // namespace
 
 engine::GameObject& BuildLoadingPanel(engine::Transform* parent) {
+    // The view is built on the way in, the house at the end of its bar.
+    PreloadPictures();
     auto& root = PanelRoot(parent, "BuildLoading");
     auto& view = root.gameObject().AddComponent<BuildLoading>();
     // Takes every touch while the house comes and goes.

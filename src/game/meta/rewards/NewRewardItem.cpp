@@ -31,6 +31,8 @@ constexpr int kBigCoins = 3000;
 constexpr float kFlightRaise = 95;
 const char* const kCoinsFrom = "ticket";
 const char* const kSkinsFrom = "Ticket";
+// The card's song icon is reported as a download of the preview's kind.
+constexpr int kIconReports = 3;
 
 GameCacheData* Store() { return GameCacheData::Instance.Get(); }
 GameControllerForRuntime* Run() { return dynamic_cast<GameControllerForRuntime*>(BaseGameController::theCtrl.Get()); }
@@ -230,4 +232,6 @@ void NewRewardItem::HidePlayAnimator() {
     if (goDowload) goDowload->SetActive(false);
 }
 
-void NewRewardItem::LoadIcon(const std::string& key) { StartRoutine(LoadSongIcon(key, musicHead, iconHandler)); }
+void NewRewardItem::LoadIcon(const std::string& key) {
+    StartRoutine(LoadSongIcon(key, musicHead, iconHandler, kIconReports));
+}

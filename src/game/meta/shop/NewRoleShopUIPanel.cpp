@@ -225,7 +225,7 @@ void NewRoleShopUIPanel::UIToggleRootDataUpdate(int index) {
             if (!goVehicleRole || goVehicleRole->name() != role) {
                 CreateRoleVehicleTwo();
             } else if (auto* animator = goVehicleRole->GetComponentInChildren<engine::Animator>(true)) {
-                animator->Play("Idle", -1, 0.0f);
+                animator->Play("Shop", -1, 0.0f);
             }
             break;
         case kRoles:

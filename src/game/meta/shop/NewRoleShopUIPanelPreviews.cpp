@@ -101,6 +101,7 @@ void NewRoleShopUIPanel::CreateRoleVehicleTwo() {
     } else {
         Place(*model, kBesideVehicle, {90, 0, 0}, 0.85f);
     }
+    if (auto* animator = model->GetComponent<engine::Animator>()) animator->Play("Shop", -1, 0.0f);
     SetLayerRecursively(*model, kPreviewLayer);
     goVehicleRole = model;
 }

@@ -68,7 +68,10 @@ engine::Routine SongPreview::LoadClip(std::string address, Report report, Steps 
                 AnalyticsUtility::Track_Song_Play(report.id, report.name, report.ctype, report.lockt);
         }
     } else {
-        if (download) AnalyticsUtility::Track_Resource_Update(kFailed, kClipResource, address, size, load.error());
+        if (download) {
+            AnalyticsUtility::Track_Resource_Update(kFailed, kClipResource, address, size, load.error(),
+                                                    load.remoteFailure().responseCode, load.remoteFailure().url);
+        }
         if (steps.songReports && (download || steps.alwaysReportFailure)) {
             AnalyticsUtility::Track_Song_Play_Failed(report.id, report.name, report.ctype, report.lockt);
         }
@@ -91,7 +94,7 @@ namespace {
 // The icon load behind both forms: `handle` receives the load as it starts (its previous load
 // released first) when given; `shown` is told once the sprite is on the image.
 engine::Routine LoadIcon(std::string address, engine::Ref<engine::ui::Image> image,
-                         engine::AssetHandle<engine::Texture>* handle, bool reportStart,
+                         engine::AssetHandle<engine::Texture>* handle, bool reportStart, int resourceType,
                          std::function<void(const engine::AssetHandle<engine::Texture>&)> shown) {
     if (handle && handle->IsValid()) handle->Release();
     const auto sizeQuery = engine::Assets::GetDownloadSize(address);
@@ -99,29 +102,30 @@ engine::Routine LoadIcon(std::string address, engine::Ref<engine::ui::Image> ima
     co_await sizing;
     const long long size = sizeQuery->status() == engine::AsyncStatus::Succeeded ? sizeQuery->result() : 0;
     const bool download = size > 0;
-    if (download && reportStart) AnalyticsUtility::Track_Resource_Update(kStarted, kIconResource, address, size);
+    if (download && reportStart) AnalyticsUtility::Track_Resource_Update(kStarted, resourceType, address, size);
     engine::AssetHandle<engine::Texture> load = engine::Assets::LoadAsync<engine::Texture>(address);
     if (handle) *handle = load;
     co_await load;
     if (load.status() == engine::AsyncStatus::Succeeded && load.result()) {
-        if (download) AnalyticsUtility::Track_Resource_Update(kLoaded, kIconResource, address, size);
+        if (download) AnalyticsUtility::Track_Resource_Update(kLoaded, resourceType, address, size);
         if (image) {
             image->sprite = engine::ui::Sprite::Create(load.result());
             if (shown) shown(load);
         }
     } else if (download) {
-        AnalyticsUtility::Track_Resource_Update(kFailed, kIconResource, address, size, load.error());
+        AnalyticsUtility::Track_Resource_Update(kFailed, resourceType, address, size, load.error(),
+                                                load.remoteFailure().responseCode, load.remoteFailure().url);
     }
 }
 
 }  // namespace
 
 engine::Routine LoadSongIcon(std::string address, engine::Ref<engine::ui::Image> image,
-                             engine::AssetHandle<engine::Texture>& handle) {
-    return LoadIcon(std::move(address), std::move(image), &handle, true, {});
+                             engine::AssetHandle<engine::Texture>& handle, int resourceType) {
+    return LoadIcon(std::move(address), std::move(image), &handle, true, resourceType, {});
 }
 
 engine::Routine LoadSongIcon(std::string address, engine::Ref<engine::ui::Image> image,
                              std::function<void(const engine::AssetHandle<engine::Texture>&)> shown) {
-    return LoadIcon(std::move(address), std::move(image), nullptr, false, std::move(shown));
+    return LoadIcon(std::move(address), std::move(image), nullptr, false, kIconResource, std::move(shown));
 }

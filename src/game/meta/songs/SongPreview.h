@@ -70,10 +70,11 @@ private:
     bool loading_ = false;
 };
 
-// Loads the song icon at `address` into `image`, reporting around a download; `handle` keeps the
-// load (its previous load is released first). The image keeps what it showed when the load fails.
+// Loads the song icon at `address` into `image`, reporting around a download under `resourceType`
+// (2, an icon, unless the screen reports its icons otherwise); `handle` keeps the load (its previous
+// load is released first). The image keeps what it showed when the load fails.
 engine::Routine LoadSongIcon(std::string address, engine::Ref<engine::ui::Image> image,
-                             engine::AssetHandle<engine::Texture>& handle);
+                             engine::AssetHandle<engine::Texture>& handle, int resourceType = 2);
 
 // The same load for a screen that keeps many icons: no report when a download starts, and `shown`
 // receives the load once its sprite is on a still existing `image`.

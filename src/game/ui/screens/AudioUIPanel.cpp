@@ -81,7 +81,9 @@ engine::Routine AudioUIPanel::LoadMusicClip(std::string key) {
         if (downloaded) AnalyticsUtility::Track_Resource_Update(2, kMenuMusicResource, key, size);
         AudioPlay(song->clip);
     } else if (downloaded) {
-        AnalyticsUtility::Track_Resource_Update(3, kMenuMusicResource, key, size, musicClipHandler->error());
+        AnalyticsUtility::Track_Resource_Update(3, kMenuMusicResource, key, size, musicClipHandler->error(),
+                                                musicClipHandler->remoteFailure().responseCode,
+                                                musicClipHandler->remoteFailure().url);
     }
 }
 
